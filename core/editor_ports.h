@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+namespace korvane {
+
+// The desktop as the editor commands see it. The windows implement these
+// with the toolkit; the tests implement them with fakes.
+
+// The Open-file dialog. Cancelling it keeps the name chosen before, as such
+// dialogs do, so FileName() is empty only until a file is first chosen.
+class OpenFileDialog {
+public:
+    virtual ~OpenFileDialog() = default;
+
+    virtual void SetDialogTitle(const std::string &title) = 0;
+    // Descriptions and patterns, separated by "|": "Text files|*.txt|".
+    virtual void SetFilter(const std::string &filter) = 0;
+    // False: cancelling returns normally instead of failing.
+    virtual void SetCancelError(bool cancel_error) = 0;
+    // Modal; returns when the user has chosen a file or cancelled.
+    virtual void ShowOpen() = 0;
+    virtual std::string FileName() const = 0;
+};
+
+// Message box styles, as the editor uses them.
+inline constexpr int kMessageWarning = 48;      // warning icon, one OK button
+inline constexpr int kMessageInformation = 64;  // information icon, one OK button
+
+// A modal message box. The prompt separates its lines with CR LF.
+class MessageDialog {
+public:
+    virtual ~MessageDialog() = default;
+
+    virtual void Show(const std::string &prompt, int style, const std::string &title) = 0;
+};
+
+class MenuItem {
+public:
+    virtual ~MenuItem() = default;
+
+    virtual void SetEnabled(bool enabled) = 0;
+};
+
+class ProgramExit {
+public:
+    virtual ~ProgramExit() = default;
+
+    // Ends the program at once, whatever windows are open.
+    virtual void EndProgram() = 0;
+};
+
+}  // namespace korvane

@@ -1,0 +1,98 @@
+#include "field_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace korvane {
+namespace {
+
+bool IsSkippedBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+double RoundHalfToEven(double number) {
+    const double floor = std::floor(number);
+    const double fraction = number - floor;
+    if (fraction > 0.5) {
+        return floor + 1.0;
+    }
+    if (fraction < 0.5) {
+        return floor;
+    }
+    return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
+}
+
+// The range is checked on the double, before any cast: casting a double
+// outside the target type's range is undefined behaviour.
+template <typename Integer>
+Integer ToStoredValue(double number, const char *target) {
+    if (!std::isfinite(number)) {
+        throw FieldValueOverflow(std::string("not a number that fits ") + target);
+    }
+    const double rounded = RoundHalfToEven(number);
+    if (rounded < static_cast<double>(std::numeric_limits<Integer>::min()) ||
+        rounded > static_cast<double>(std::numeric_limits<Integer>::max())) {
+        throw FieldValueOverflow(std::string("out of the range of ") + target);
+    }
+    return static_cast<Integer>(rounded);
+}
+
+}  // namespace
+
+double ParseFieldText(std::string_view text) {
+    // Gather the number's characters without the blanks, then let
+    // from_chars convert them: it is exact and ignores the locale.
+    std::string number;
+    bool negative = false;
+    bool seen_sign = false;
+    bool seen_point = false;
+    bool seen_digit = false;
+    bool nonzero_before_point = false;
+    for (const char c : text) {
+        if (IsSkippedBlank(c)) {
+            continue;
+        }
+        if ((c == '-' || c == '+') && !seen_sign && number.empty()) {
+            seen_sign = true;
+            negative = c == '-';
+        } else if (IsDigit(c)) {
+            seen_digit = true;
+            nonzero_before_point = nonzero_before_point || (!seen_point && c != '0');
+            number.push_back(c);
+        } else if (c == '.' && !seen_point) {
+            seen_point = true;
+            number.push_back(c);
+        } else {
+            break;
+        }
+    }
+    if (!seen_digit) {
+        return 0.0;
+    }
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                              std::chars_format::fixed);
+    if (error == std::errc::result_out_of_range) {
+        // Too large for a double, or so small that it rounds to zero.
+        value = nonzero_before_point ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return negative ? -value : value;
+}
+
+std::string FormatFieldValue(int value) {
+    return std::to_string(value);
+}
+
+std::uint8_t ToByteValue(double number) {
+    return ToStoredValue<std::uint8_t>(number, "a byte");
+}
+
+std::int16_t ToWordValue(double number) {
+    return ToStoredValue<std::int16_t>(number, "a 16-bit value");
+}
+
+}  // namespace korvane

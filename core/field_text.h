@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace korvane {
+
+// A number that doesn't fit the stored byte or word. Wrapping or clamping it
+// would write a value the user never saw, so the conversion refuses instead.
+class FieldValueOverflow : public std::overflow_error {
+public:
+    using std::overflow_error::overflow_error;
+};
+
+// Reads the number at the start of a field's text and ignores the rest:
+// "12abc" reads 12, "" and "abc" read 0. Blanks, tabs and line feeds are
+// skipped wherever they stand ("1 2" reads 12); one leading "-" or "+" sign;
+// the period is the only decimal separator, whatever the user's locale. No
+// exponent and no radix prefix is read. A number too large for a double
+// reads as an infinity of its sign; the result is never NaN.
+double ParseFieldText(std::string_view text);
+
+// The shortest decimal text of a value: "-" for a negative one, no blank, no
+// plus sign, no leading zero, no group separator.
+std::string FormatFieldValue(int value);
+
+// Round half to even (0.5 -> 0, 1.5 -> 2, 2.5 -> 2), then check the range.
+// Throw FieldValueOverflow for a NaN or a result outside 0..255 or
+// -32768..32767.
+std::uint8_t ToByteValue(double number);
+std::int16_t ToWordValue(double number);
+
+}  // namespace korvane

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+namespace korvane {
+
+// The narrow file service under Load and Save. The editor touches a file only
+// through these calls, so tests can put a fake or a failing file beneath it.
+
+enum class FileOpenMode {
+    kRead,       // enough to load; a read-only file opens
+    kReadWrite,  // never creates and never truncates
+};
+
+enum class FileProblem {
+    kNotFound,
+    kAccessDenied,  // no permission, or a read-only file system
+    kIsFolder,
+    kOther,
+};
+
+class FileAccessError : public std::runtime_error {
+public:
+    FileAccessError(FileProblem problem, const std::string &detail)
+        : std::runtime_error(detail), problem_(problem) {}
+
+    FileProblem problem() const { return problem_; }
+
+private:
+    FileProblem problem_;
+};
+
+struct FileStatus {
+    bool is_regular = false;
+    bool is_folder = false;
+    std::uint64_t size = 0;
+};
+
+// An open file. Every call throws FileAccessError on failure; none of them
+// fails silently. Destroying an open file closes it without reporting, which
+// is only for unwinding after an error: the success path calls Close().
+class OpenFile {
+public:
+    virtual ~OpenFile() = default;
+
+    virtual FileStatus Status() = 0;
+    // Reads exactly bytes.size() bytes at offset; a short read is an error.
+    virtual void ReadAt(std::uint64_t offset, std::span<std::uint8_t> bytes) = 0;
+    // Writes exactly bytes.size() bytes at offset, unbuffered.
+    virtual void WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) = 0;
+    // Returns once the written bytes are on the storage device.
+    virtual void Flush() = 0;
+    virtual void Close() = 0;
+};
+
+class FileAccess {
+public:
+    virtual ~FileAccess() = default;
+
+    virtual std::unique_ptr<OpenFile> Open(const std::string &name, FileOpenMode mode) = 0;
+};
+
+}  // namespace korvane

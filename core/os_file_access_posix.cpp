@@ -1,0 +1,127 @@
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "os_file_access.h"
+
+namespace korvane {
+namespace {
+
+FileProblem ProblemOf(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+            return FileProblem::kNotFound;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case ETXTBSY:
+            return FileProblem::kAccessDenied;
+        case EISDIR:
+            return FileProblem::kIsFolder;
+        default:
+            return FileProblem::kOther;
+    }
+}
+
+[[noreturn]] void ThrowErrno(int error) {
+    throw FileAccessError(ProblemOf(error), std::strerror(error));
+}
+
+class PosixOpenFile final : public OpenFile {
+public:
+    explicit PosixOpenFile(int fd) : fd_(fd) {}
+    ~PosixOpenFile() override {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    PosixOpenFile(const PosixOpenFile &) = delete;
+    PosixOpenFile &operator=(const PosixOpenFile &) = delete;
+
+    FileStatus Status() override {
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0) {
+            ThrowErrno(errno);
+        }
+        FileStatus status;
+        status.is_regular = S_ISREG(st.st_mode);
+        status.is_folder = S_ISDIR(st.st_mode);
+        status.size = status.is_regular ? static_cast<std::uint64_t>(st.st_size) : 0;
+        return status;
+    }
+
+    void ReadAt(std::uint64_t offset, std::span<std::uint8_t> bytes) override {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::pread(fd_, bytes.data() + done, bytes.size() - done,
+                                      static_cast<off_t>(offset + done));
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n < 0) {
+                ThrowErrno(errno);
+            }
+            if (n == 0) {
+                throw FileAccessError(FileProblem::kOther, "the file ended early");
+            }
+            done += static_cast<std::size_t>(n);
+        }
+    }
+
+    void WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
+                                       static_cast<off_t>(offset + done));
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                ThrowErrno(n < 0 ? errno : EIO);
+            }
+            done += static_cast<std::size_t>(n);
+        }
+    }
+
+    void Flush() override {
+        if (::fsync(fd_) != 0) {
+            ThrowErrno(errno);
+        }
+    }
+
+    void Close() override {
+        const int fd = fd_;
+        fd_ = -1;
+        // After close() fails the descriptor is gone all the same (Linux), so
+        // it is never retried; the error still reaches the caller.
+        if (::close(fd) != 0 && errno != EINTR) {
+            ThrowErrno(errno);
+        }
+    }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+std::unique_ptr<OpenFile> OsFileAccess::Open(const std::string &name, FileOpenMode mode) {
+    // O_NONBLOCK keeps a FIFO or a device from hanging the window before the
+    // file kind is checked; it changes nothing for a regular file.
+    int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    flags |= mode == FileOpenMode::kRead ? O_RDONLY : O_RDWR;
+    int fd;
+    do {
+        fd = ::open(name.c_str(), flags);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        ThrowErrno(errno);
+    }
+    return std::make_unique<PosixOpenFile>(fd);
+}
+
+}  // namespace korvane

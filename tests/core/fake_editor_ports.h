@@ -1,0 +1,65 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor_ports.h"
+
+namespace korvane::testing {
+
+// An Open dialog that answers from a script: each ShowOpen takes the next
+// answer, a file name or a cancel (nullopt), which keeps the name before.
+class FakeOpenFileDialog final : public OpenFileDialog {
+public:
+    std::deque<std::optional<std::string>> answers;
+
+    void SetDialogTitle(const std::string &title) override { this->title = title; }
+    void SetFilter(const std::string &filter) override { this->filter = filter; }
+    void SetCancelError(bool cancel_error) override { this->cancel_error = cancel_error; }
+    void ShowOpen() override {
+        ++shown;
+        if (answers.empty()) {
+            return;
+        }
+        if (answers.front()) {
+            file_name = *answers.front();
+        }
+        answers.pop_front();
+    }
+    std::string FileName() const override { return file_name; }
+
+    std::string title;
+    std::string filter;
+    std::optional<bool> cancel_error;
+    std::string file_name;
+    int shown = 0;
+};
+
+class FakeMessageDialog final : public MessageDialog {
+public:
+    struct Message {
+        std::string prompt;
+        int style;
+        std::string title;
+    };
+    void Show(const std::string &prompt, int style, const std::string &title) override {
+        shown.push_back({prompt, style, title});
+    }
+    std::vector<Message> shown;
+};
+
+class FakeMenuItem final : public MenuItem {
+public:
+    void SetEnabled(bool enabled) override { this->enabled = enabled; }
+    bool enabled = true;
+};
+
+class FakeProgramExit final : public ProgramExit {
+public:
+    void EndProgram() override { ++ended; }
+    int ended = 0;
+};
+
+}  // namespace korvane::testing

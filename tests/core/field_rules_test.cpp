@@ -1,0 +1,133 @@
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "fake_text_box.h"
+#include "field_rules.h"
+#include "field_text.h"
+
+namespace korvane::testing {
+namespace {
+
+enum class Field { kBeans, kHitPoints };
+
+// A box wired as the main window wires its boxes: every change runs the
+// field's rule with its maximum.
+void Wire(FakeTextBox &box, Field field) {
+    box.on_change = [field](FakeTextBox &changed) {
+        if (field == Field::kBeans) {
+            ControlInput2(changed, 255);
+        } else {
+            ControlInput(changed, 32767);
+        }
+    };
+}
+
+struct RuleCase {
+    Field field;
+    std::string typed;
+    std::string shown;
+    int saved;
+};
+
+const RuleCase kRuleCases[] = {
+    {Field::kBeans, "", "", 0},
+    {Field::kBeans, "abc", "abc", 0},
+    {Field::kBeans, "-", "-", 0},
+    {Field::kBeans, "-5", "0", 0},
+    {Field::kBeans, "0", "0", 0},
+    {Field::kBeans, "1.5", "1.5", 2},
+    {Field::kBeans, "2.5", "2.5", 2},
+    {Field::kBeans, "007", "007", 7},
+    {Field::kBeans, "255", "255", 255},
+    {Field::kBeans, "255.5", "255", 255},
+    {Field::kBeans, "256", "255", 255},
+    {Field::kBeans, "999", "255", 255},
+    {Field::kHitPoints, "", "1", 1},
+    {Field::kHitPoints, "abc", "1", 1},
+    {Field::kHitPoints, "-", "1", 1},
+    {Field::kHitPoints, "-5", "1", 1},
+    {Field::kHitPoints, "0", "1", 1},
+    {Field::kHitPoints, "0.5", "1", 1},
+    {Field::kHitPoints, "1", "1", 1},
+    {Field::kHitPoints, "1.5", "1.5", 2},
+    {Field::kHitPoints, "12abc", "12abc", 12},
+    {Field::kHitPoints, " 42", " 42", 42},
+    {Field::kHitPoints, "1,9", "1,9", 1},
+    {Field::kHitPoints, "32767", "32767", 32767},
+    {Field::kHitPoints, "32767.5", "32767", 32767},
+    {Field::kHitPoints, "32768", "32767", 32767},
+    {Field::kHitPoints, "100000", "32767", 32767},
+};
+
+int SavedValue(Field field, const std::string &text) {
+    const double number = ParseFieldText(text);
+    return field == Field::kBeans ? int{ToByteValue(number)} : int{ToWordValue(number)};
+}
+
+TEST(FieldRules, HoldEachTextInsideItsRange) {
+    for (const RuleCase &c : kRuleCases) {
+        SCOPED_TRACE((c.field == Field::kBeans ? "beans \"" : "hit points \"") + c.typed + "\"");
+        FakeTextBox box;
+        Wire(box, c.field);
+
+        box.SetText(c.typed);
+
+        EXPECT_EQ(box.Text(), c.shown);
+        EXPECT_EQ(SavedValue(c.field, box.Text()), c.saved);
+        // One rewrite at most, by a rule nested one level inside the change.
+        const bool rewritten = c.shown != c.typed;
+        EXPECT_EQ(box.changes, rewritten ? 2 : 1);
+        EXPECT_EQ(box.deepest, rewritten ? 2 : 1);
+    }
+}
+
+TEST(FieldRules, ABoundIsNeverRewritten) {
+    for (const auto &[field, text] : {std::pair{Field::kBeans, "0"},
+                                      {Field::kBeans, "255"},
+                                      {Field::kHitPoints, "1"},
+                                      {Field::kHitPoints, "32767"}}) {
+        FakeTextBox box;
+        Wire(box, field);
+        box.SetText(text);
+        EXPECT_EQ(box.written, std::vector<std::string>{text});
+    }
+}
+
+TEST(FieldRules, RuleWithoutChangeNotificationStillEndsInRange) {
+    // Each test reads the box afresh, so the result holds even where setting
+    // the text does not notify.
+    FakeTextBox box;
+    box.SetText("-40000");
+    ControlInput(box, 32767);
+    EXPECT_EQ(box.Text(), "1");
+    box.SetText("40000");
+    ControlInput2(box, 255);
+    EXPECT_EQ(box.Text(), "255");
+}
+
+TEST(FieldRules, RandomTextsEndInRange) {
+    const std::string alphabet = "0123456789.-+ \t\nabc,";
+    std::mt19937 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text(random() % 12, ' ');
+        for (char &c : text) {
+            c = alphabet[random() % alphabet.size()];
+        }
+        FakeTextBox beans;
+        FakeTextBox hit_points;
+        Wire(beans, Field::kBeans);
+        Wire(hit_points, Field::kHitPoints);
+        beans.SetText(text);
+        hit_points.SetText(text);
+        const double beans_value = ParseFieldText(beans.Text());
+        const double hp_value = ParseFieldText(hit_points.Text());
+        ASSERT_TRUE(beans_value >= 0 && beans_value <= 255) << '"' << text << '"';
+        ASSERT_TRUE(hp_value >= 1 && hp_value <= 32767) << '"' << text << '"';
+        ASSERT_LE(beans.deepest, 2);
+        ASSERT_LE(hit_points.deepest, 2);
+    }
+}
+
+}  // namespace
+}  // namespace korvane::testing

@@ -1,0 +1,138 @@
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "field_text.h"
+
+namespace korvane {
+namespace {
+
+TEST(ParseFieldText, ReadsTheNumberAtTheStartOfTheText) {
+    const std::string many_nines(400, '9');
+    const double infinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        std::string text;
+        double expected;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"abc", 0},
+        {"-", 0},
+        {".", 0},
+        {"-.", 0},
+        {"12abc", 12},
+        {" 42", 42},
+        {"1 2", 12},
+        {"\t7\n", 7},
+        {"- 5", -5},
+        {"-5", -5},
+        {"+3", 3},
+        {"--5", 0},
+        {"1.5", 1.5},
+        {".25", 0.25},
+        {"1.", 1},
+        {"1,9", 1},
+        {"1.2.3", 1.2},
+        {"007", 7},
+        {"1e3", 1},
+        {"0x1F", 0},
+        {"\r5", 0},
+        {"32767.5", 32767.5},
+        {"-32768", -32768},
+        {many_nines, infinity},
+        {"-" + many_nines, -infinity},
+        {"0." + std::string(400, '0') + "1", 0},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(ParseFieldText(c.text), c.expected) << '"' << c.text << '"';
+    }
+}
+
+TEST(ParseFieldText, IgnoresTheUsersDecimalSeparator) {
+    const char *comma_locales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"};
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    const char *chosen = nullptr;
+    for (const char *name : comma_locales) {
+        if (std::setlocale(LC_ALL, name) != nullptr) {
+            chosen = name;
+            break;
+        }
+    }
+    if (chosen == nullptr) {
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    }
+    EXPECT_EQ(ParseFieldText("1.5"), 1.5);
+    EXPECT_EQ(ParseFieldText("1,9"), 1);
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+TEST(ParseFieldText, RandomTextNeverGivesNaN) {
+    // NaN would pass both range tests of a field rule unchanged.
+    const std::string alphabet = "0123456789.-+ \t\n\r,eE xX&Hh\x01\xff";
+    std::mt19937 random(20261222);
+    for (int i = 0; i < 50000; ++i) {
+        std::string text(random() % 40, ' ');
+        for (char &c : text) {
+            c = alphabet[random() % alphabet.size()];
+        }
+        EXPECT_FALSE(std::isnan(ParseFieldText(text))) << '"' << text << '"';
+    }
+}
+
+TEST(FormatFieldValue, GivesTheShortestDecimalText) {
+    EXPECT_EQ(FormatFieldValue(0), "0");
+    EXPECT_EQ(FormatFieldValue(7), "7");
+    EXPECT_EQ(FormatFieldValue(255), "255");
+    EXPECT_EQ(FormatFieldValue(-1), "-1");
+    EXPECT_EQ(FormatFieldValue(32767), "32767");
+    EXPECT_EQ(FormatFieldValue(-32768), "-32768");
+}
+
+TEST(FormatFieldValue, EveryStoredValueReadsBackAsItself) {
+    for (int value = -32768; value <= 32767; ++value) {
+        const std::string text = FormatFieldValue(value);
+        ASSERT_EQ(ParseFieldText(text), value) << text;
+        ASSERT_EQ(ToWordValue(ParseFieldText(text)), value) << text;
+        if (value >= 0 && value <= 255) {
+            ASSERT_LE(text.size(), 3u);
+            ASSERT_EQ(ToByteValue(ParseFieldText(text)), value) << text;
+        }
+    }
+}
+
+TEST(StoredValueConversion, RoundsHalfToEven) {
+    struct Case {
+        double number;
+        int expected;
+    };
+    const Case cases[] = {
+        {0.5, 0},  {1.5, 2},     {2.5, 2},     {3.5, 4},  {0.49, 0},
+        {0.51, 1}, {254.5, 254}, {255.4, 255}, {-0.4, 0}, {1.0, 1},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(ToByteValue(c.number), c.expected) << c.number;
+        EXPECT_EQ(ToWordValue(c.number), c.expected) << c.number;
+    }
+    EXPECT_EQ(ToWordValue(-1.5), -2);
+    EXPECT_EQ(ToWordValue(-2.5), -2);
+    EXPECT_EQ(ToWordValue(32766.5), 32766);
+    EXPECT_EQ(ToWordValue(-32768.5), -32768);
+}
+
+TEST(StoredValueConversion, OutOfRangeIsAnOverflowNeverAWrappedValue) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (const double number : {255.5, 256.0, -0.6, -1.0, 1e300, nan, infinity, -infinity}) {
+        EXPECT_THROW(ToByteValue(number), FieldValueOverflow) << number;
+    }
+    for (const double number :
+         {32767.5, 32768.0, -32768.6, -32769.0, 1e300, -1e300, nan, infinity, -infinity}) {
+        EXPECT_THROW(ToWordValue(number), FieldValueOverflow) << number;
+    }
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace korvane::testing {
+
+// A made-up file of the size of a save state: varied bytes from a seeded
+// generator, so that a write in the wrong place shows, and a first line that
+// is no archive signature.
+std::vector<std::uint8_t> MakeSaveStateBytes(std::size_t size, std::uint32_t seed = 1);
+
+// The five field bytes of `bytes`, low byte first for the hit points.
+struct FieldBytes {
+    std::uint8_t beans;
+    std::uint8_t player1_low, player1_high;
+    std::uint8_t player2_low, player2_high;
+};
+void SetFieldBytes(std::vector<std::uint8_t> &bytes, const FieldBytes &fields);
+FieldBytes GetFieldBytes(const std::vector<std::uint8_t> &bytes);
+
+// Offsets of the bytes that a save may change.
+inline constexpr std::size_t kFieldOffsets[] = {10000, 267923, 267924, 268179, 268180};
+
+// A folder under the system's temporary folder, removed with all it holds.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir &) = delete;
+    TempDir &operator=(const TempDir &) = delete;
+
+    std::filesystem::path Path(const std::string &name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+void WriteFileBytes(const std::filesystem::path &path, const std::vector<std::uint8_t> &bytes);
+std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path &path);
+
+}  // namespace korvane::testing
