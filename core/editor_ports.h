@@ -1,11 +1,18 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 namespace korvane {
 
 // The desktop as the editor commands see it. The windows implement these
 // with the toolkit; the tests implement them with fakes.
+
+// Thrown by ShowOpen when the user cancels while CancelError is set.
+class OpenDialogCancelled : public std::runtime_error {
+public:
+    OpenDialogCancelled() : std::runtime_error("the Open dialog was cancelled") {}
+};
 
 // The Open-file dialog. Cancelling it keeps the name chosen before, as such
 // dialogs do, so FileName() is empty only until a file is first chosen.

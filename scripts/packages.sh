@@ -5,7 +5,7 @@
 # Building and starting the editor.
 KORVANE_BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev fonts-dejavu-core"
 # Building and running every test, and the benchmarks.
-KORVANE_TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils time"
+KORVANE_TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils openbox wmctrl time"
 
 korvane_missing_packages() {
     local package

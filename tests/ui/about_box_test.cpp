@@ -1,0 +1,273 @@
+// The About window and the About command, on the offscreen platform.
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "about_box.h"
+#include "fake_editor_ports.h"
+#include "main_form.h"
+#include "memory_file_access.h"
+#include "version_text.h"
+
+using namespace korvane;
+
+namespace {
+
+// The one About window on screen, or nullptr when there is none (or more).
+AboutBox *OpenBox() {
+    AboutBox *found = nullptr;
+    int count = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<AboutBox *>(widget)) {
+            found = box;
+            ++count;
+        }
+    }
+    return count == 1 ? found : nullptr;
+}
+
+int CountBoxes() {
+    int count = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        count += qobject_cast<AboutBox *>(widget) != nullptr ? 1 : 0;
+    }
+    return count;
+}
+
+QLabel *LabelOf(QWidget *box, const char *name, int index = -1) {
+    for (QLabel *label : box->findChildren<QLabel *>(QLatin1String(name))) {
+        if (index < 0 || label->property("index") == index) {
+            return label;
+        }
+    }
+    qFatal("no label %s(%d)", name, index);
+}
+
+void CloseAll() {
+    while (AboutBox *box = OpenBox()) {
+        box->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+}  // namespace
+
+class AboutBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { CloseAll(); }
+
+    void versionText_data() {
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("revision");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1.0.0") << 1 << 0 << 0 << "v1.00";
+        QTest::newRow("1.2.15") << 1 << 2 << 15 << "v1.215";
+        QTest::newRow("10.11.0") << 10 << 11 << 0 << "v10.110";
+    }
+
+    void versionText() {
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(int, revision);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(MakeVersionText(major, minor, revision)), text);
+    }
+
+    void designTimeContents() {
+        AboutBox box;
+        QVERIFY(!box.isVisible());
+        for (const char *name :
+             {"lblProgramName", "lblProgramType", "lblProgramVersion", "Label7"}) {
+            QCOMPARE(LabelOf(&box, name)->text(), QStringLiteral("Template"));
+        }
+        QVERIFY(LabelOf(&box, "Label6", 1)->isHidden());
+        QVERIFY(LabelOf(&box, "lblEmail1", 1)->isHidden());
+        QVERIFY(LabelOf(&box, "lblEmailAdress1", 1)->isHidden());
+        QVERIFY(!LabelOf(&box, "Label6", 0)->isHidden());
+    }
+
+    void showFillsTheWindow() {
+        ShowAboutBox();
+        AboutBox *box = OpenBox();
+        QVERIFY(box != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QCOMPARE(LabelOf(box, "lblProgramName")->text(),
+                 QStringLiteral("Korvane: Quellmark (SNES)"));
+        QCOMPARE(LabelOf(box, "lblProgramType")->text(), QStringLiteral("Save State Editor"));
+        QCOMPARE(LabelOf(box, "lblProgramVersion")->text(), QStringLiteral("v1.00"));
+        const QStringList note = LabelOf(box, "Label7")->text().split(QLatin1Char('\n'));
+        QCOMPARE(note.size(), 4);
+        QCOMPARE(note[0], QStringLiteral("Release #3"));
+        QVERIFY(note[1].isEmpty());
+        QVERIFY(note[2].contains(QStringLiteral("Alex Example")));  // credited for the offsets
+        QVERIFY(LabelOf(box, "Label6", 1)->text().endsWith(QStringLiteral("Alex Example")));
+        for (QLabel *label : box->findChildren<QLabel *>()) {
+            QVERIFY2(label->isVisible(), qPrintable(label->objectName()));
+            QVERIFY(!label->text().contains(QStringLiteral("Template")));
+            QVERIFY(!label->text().contains(QLatin1Char('\r')));
+        }
+        QCOMPARE(LabelOf(box, "Label6", 0)->text().left(13), QStringLiteral("Programming: "));
+        QCOMPARE(LabelOf(box, "Label6", 1)->text().left(9), QStringLiteral("Offsets: "));
+        QVERIFY(LabelOf(box, "Label5")->text().contains(QStringLiteral("example.org")));
+    }
+
+    void windowSettings() {
+        ShowAboutBox();
+        AboutBox *box = OpenBox();
+        QVERIFY(box->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(box->parentWidget() == nullptr);
+        QVERIFY(!box->isModal());
+        QVERIFY(box->testAttribute(Qt::WA_QuitOnClose));
+        QCOMPARE(box->size(), QSize(312, 216));
+        const QPoint screen_centre =
+            QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY((box->geometry().center() - screen_centre).manhattanLength() <= 2);
+        const QList<QWidget *> children = box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(children.size(), 1);
+        QCOMPARE(children[0]->objectName(), QStringLiteral("Frame1"));
+    }
+
+    void controlGeometry_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<double>("points");
+        QTest::newRow("Frame1") << "Frame1" << -1 << QRect(8, 0, 297, 209) << false << 8.25;
+        QTest::newRow("cmdExit") << "cmdExit" << -1 << QRect(260, 8, 33, 21) << false << 8.25;
+        QTest::newRow("Image1") << "Image1" << -1 << QRect(8, 16, 80, 80) << false << 8.25;
+        QTest::newRow("lblProgramName")
+            << "lblProgramName" << -1 << QRect(96, 16, 193, 17) << true << 9.75;
+        QTest::newRow("lblProgramType")
+            << "lblProgramType" << -1 << QRect(96, 32, 177, 17) << true << 8.25;
+        QTest::newRow("lblProgramVersion")
+            << "lblProgramVersion" << -1 << QRect(96, 48, 49, 17) << false << 8.25;
+        QTest::newRow("Label6(0)") << "Label6" << 0 << QRect(96, 64, 113, 17) << false << 8.25;
+        QTest::newRow("Label6(1)") << "Label6" << 1 << QRect(96, 80, 89, 17) << false << 8.25;
+        QTest::newRow("Label7") << "Label7" << -1 << QRect(8, 96, 281, 65) << false << 8.25;
+        QTest::newRow("Label4") << "Label4" << -1 << QRect(8, 160, 33, 17) << false << 8.25;
+        QTest::newRow("Label5") << "Label5" << -1 << QRect(40, 160, 209, 17) << true << 8.25;
+        QTest::newRow("lblEmail1(0)")
+            << "lblEmail1" << 0 << QRect(8, 176, 33, 17) << false << 8.25;
+        QTest::newRow("lblEmailAdress1(0)")
+            << "lblEmailAdress1" << 0 << QRect(40, 176, 129, 17) << false << 8.25;
+        QTest::newRow("lblEmail1(1)")
+            << "lblEmail1" << 1 << QRect(8, 192, 33, 17) << false << 8.25;
+        QTest::newRow("lblEmailAdress1(1)")
+            << "lblEmailAdress1" << 1 << QRect(40, 192, 129, 17) << false << 8.25;
+    }
+
+    void controlGeometry() {
+        QFETCH(QString, name);
+        QFETCH(int, index);
+        QFETCH(QRect, rect);
+        QFETCH(bool, bold);
+        QFETCH(double, points);
+        ShowAboutBox();
+        QWidget *widget = nullptr;
+        for (QWidget *candidate : OpenBox()->findChildren<QWidget *>(name)) {
+            if (index < 0 || candidate->property("index") == index) {
+                widget = candidate;
+            }
+        }
+        QVERIFY(widget != nullptr);
+        QCOMPARE(widget->geometry(), rect);
+        if (name != QLatin1String("Frame1")) {
+            QCOMPARE(widget->parentWidget()->objectName(), QStringLiteral("Frame1"));
+        }
+        QCOMPARE(widget->font().bold(), bold);
+        QCOMPARE(widget->font().pointSizeF(), points);
+    }
+
+    void coloursAndStacking() {
+        ShowAboutBox();
+        AboutBox *box = OpenBox();
+        const QColor blue(0, 0, 255);
+        QCOMPARE(LabelOf(box, "Label6", 0)->palette().color(QPalette::WindowText), blue);
+        QCOMPARE(LabelOf(box, "Label6", 1)->palette().color(QPalette::WindowText), blue);
+        QVERIFY(!LabelOf(box, "Label6", 1)->autoFillBackground());  // transparent
+        QVERIFY(LabelOf(box, "Label6", 0)->autoFillBackground());
+        auto *exit = box->findChild<QPushButton *>(QStringLiteral("cmdExit"));
+        QCOMPARE(exit->cursor().shape(), Qt::CrossCursor);
+        QCOMPARE(box->cursor().shape(), Qt::ArrowCursor);
+        // The Exit button lies over the end of the program name.
+        QWidget *frame = box->findChild<QWidget *>(QStringLiteral("Frame1"));
+        QCOMPARE(frame->childAt(QPoint(270, 20)), exit);
+        const QPixmap emblem = LabelOf(box, "Image1")->pixmap();
+        QCOMPARE(emblem.size(), QSize(80, 80));
+        QVERIFY(emblem.hasAlphaChannel());
+        QCOMPARE(emblem.toImage().pixelColor(0, 0).alpha(), 0);  // the frame shows around it
+        QCOMPARE(emblem.toImage().pixelColor(40, 40).alpha(), 255);
+    }
+
+    void exitHasTheFocusAndEnterOrSpaceClose() {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            ShowAboutBox();
+            AboutBox *box = OpenBox();
+            box->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            auto *exit = box->findChild<QPushButton *>(QStringLiteral("cmdExit"));
+            QCOMPARE(QApplication::focusWidget(), exit);
+            QVERIFY(exit->isDefault());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(box->isVisible());  // there is no cancel button
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QTRY_COMPARE(CountBoxes(), 0);  // closed and destroyed
+        }
+    }
+
+    void helpAboutOpensItAndTheMainWindowKeepsItsState() {
+        testing::FakeOpenFileDialog dialog;
+        testing::FakeMessageDialog messages;
+        testing::MemoryFileAccess files;
+        MainForm form(dialog, messages, files);
+        form.show();
+        auto *beans = form.findChild<QLineEdit *>(QStringLiteral("txtBeans"));
+        beans->setText(QStringLiteral("42"));
+
+        form.findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+        AboutBox *box = OpenBox();
+        QVERIFY(box != nullptr);
+        QVERIFY(box->isVisible());
+        QVERIFY(form.isEnabled());  // modeless: the editor stays usable
+        beans->setText(QStringLiteral("43"));
+        QCOMPARE(beans->text(), QStringLiteral("43"));
+
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(CountBoxes(), 0);
+        QCOMPARE(beans->text(), QStringLiteral("43"));
+        QVERIFY(!form.findChild<QAction *>(QStringLiteral("mnuSave"))->isEnabled());
+    }
+
+    void onlyOneWindowAndAFreshOneAfterExit() {
+        ShowAboutBox();
+        AboutBox *first = OpenBox();
+        first->move(0, 0);
+        ShowAboutBox();
+        QCOMPARE(CountBoxes(), 1);
+        QCOMPARE(OpenBox(), first);  // the same window, filled again
+
+        first->findChild<QPushButton *>(QStringLiteral("cmdExit"))->click();
+        QTRY_COMPARE(CountBoxes(), 0);
+        ShowAboutBox();
+        AboutBox *second = OpenBox();
+        QVERIFY(second != nullptr);
+        const QPoint screen_centre =
+            QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY((second->geometry().center() - screen_centre).manhattanLength() <= 2);
+        QVERIFY(LabelOf(second, "lblEmailAdress1", 1)->isVisible());
+    }
+};
+
+QTEST_MAIN(AboutBoxTest)
+#include "about_box_test.moc"

@@ -1,0 +1,140 @@
+// The Open dialog and message box adapters on Qt's real dialogs, answered
+// from a timer as a user would answer them.
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "message_dialog_adapter.h"
+#include "open_file_dialog_adapter.h"
+
+using namespace korvane;
+
+namespace {
+
+// Runs `answer` on the modal dialog as soon as it is open.
+void WhenModal(std::function<void(QWidget *)> answer) {
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            answer(modal);
+        }
+    });
+    timer->start();
+}
+
+}  // namespace
+
+class DialogAdaptersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void nameFilters_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("editor's") << "ZSNES Save State (*.zs*)|*.zs*|"
+                                  << QStringList{"ZSNES Save State (*.zs*)"};
+        QTest::newRow("bare description") << "Text|*.txt" << QStringList{"Text (*.txt)"};
+        QTest::newRow("two types") << "Text|*.txt;*.md|All files (*.*)|*.*|"
+                                   << QStringList{"Text (*.txt *.md)", "All files (*.*)"};
+        QTest::newRow("empty") << "" << QStringList{};
+    }
+
+    void nameFilters() {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, expected);
+        QCOMPARE(OpenFileDialogAdapter::NameFilters(filter), expected);
+    }
+
+    void openDialogChoosesAndKeepsTheNameOnCancel() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("game.zs1"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QWidget owner;
+        owner.show();
+        OpenFileDialogAdapter dialog(&owner);
+        dialog.SetDialogTitle("Open a Korvane - Quellmark .zs* file");
+        dialog.SetFilter("ZSNES Save State (*.zs*)|*.zs*|");
+        dialog.SetCancelError(false);
+
+        QString title;
+        QStringList filters;
+        QWidget *parent = nullptr;
+        WhenModal([&](QWidget *modal) {
+            auto *file_dialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY(file_dialog != nullptr);
+            title = file_dialog->windowTitle();
+            filters = file_dialog->nameFilters();
+            parent = file_dialog->parentWidget();
+            file_dialog->selectFile(path);
+            QMetaObject::invokeMethod(file_dialog, "accept");
+        });
+        dialog.ShowOpen();
+        QCOMPARE(title, QStringLiteral("Open a Korvane - Quellmark .zs* file"));
+        QCOMPARE(filters, QStringList{"ZSNES Save State (*.zs*)"});
+        QCOMPARE(parent, &owner);
+        QCOMPARE(QString::fromStdString(dialog.FileName()), path);
+
+        QString directory;
+        WhenModal([&](QWidget *modal) {
+            directory = qobject_cast<QFileDialog *>(modal)->directory().absolutePath();
+            qobject_cast<QFileDialog *>(modal)->reject();
+        });
+        dialog.ShowOpen();
+        QCOMPARE(directory, QDir(dir.path()).absolutePath());  // opens where the last file was
+        QCOMPARE(QString::fromStdString(dialog.FileName()), path);
+
+        dialog.SetCancelError(true);
+        WhenModal([](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
+        QVERIFY_THROWS_EXCEPTION(OpenDialogCancelled, dialog.ShowOpen());
+    }
+
+    void messageBoxShowsThePromptAsPlainLines() {
+        QWidget owner;
+        owner.show();
+        MessageDialogAdapter messages(&owner);
+        QString text, title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        Qt::TextFormat format = Qt::AutoText;
+        QList<QAbstractButton *> buttons;
+        QWidget *parent = nullptr;
+        WhenModal([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box != nullptr);
+            text = box->text();
+            title = box->windowTitle();
+            icon = box->icon();
+            format = box->textFormat();
+            buttons = box->buttons();
+            parent = box->parentWidget();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        messages.Show("Please load a Korvane File or\r\n<b>not</b> bold", 64,
+                      "Korvane - Quellmark");
+        QCOMPARE(text, QStringLiteral("Please load a Korvane File or\n<b>not</b> bold"));
+        QCOMPARE(title, QStringLiteral("Korvane - Quellmark"));
+        QCOMPARE(icon, QMessageBox::Information);
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(buttons.size(), 1);
+        QCOMPARE(parent, &owner);
+        QCOMPARE(MessageDialogAdapter::IconForStyle(48), QMessageBox::Warning);
+        QCOMPARE(MessageDialogAdapter::IconForStyle(16), QMessageBox::Critical);
+    }
+};
+
+QTEST_MAIN(DialogAdaptersTest)
+#include "dialog_adapters_test.moc"

@@ -1,0 +1,331 @@
+// The main window through its real widgets, on the offscreen platform.
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "fake_editor_ports.h"
+#include "main_form.h"
+#include "memory_file_access.h"
+#include "save_state_fixture.h"
+
+using namespace korvane;
+using namespace korvane::testing;
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+
+private:
+    FakeOpenFileDialog dialog_;
+    FakeMessageDialog messages_;
+    MemoryFileAccess files_;
+    std::unique_ptr<MainForm> form_;
+
+    template <typename T>
+    T *Find(const char *name) const {
+        T *found = form_->findChild<T *>(QLatin1String(name));
+        if (found == nullptr) {
+            qFatal("no control %s", name);
+        }
+        return found;
+    }
+    QAction *Action(const char *name) const { return Find<QAction>(name); }
+    QLineEdit *Box(const char *name) const { return Find<QLineEdit>(name); }
+    QLabel *LabelAt(const char *name, int index) const {
+        for (QLabel *label : form_->findChildren<QLabel *>(QLatin1String(name))) {
+            if (!label->property("index").isValid() || label->property("index") == index) {
+                return label;
+            }
+        }
+        qFatal("no label %s(%d)", name, index);
+    }
+
+    std::string PutSaveState(const FieldBytes &fields) {
+        std::vector<std::uint8_t> bytes = MakeSaveStateBytes(268181);
+        SetFieldBytes(bytes, fields);
+        files_.Put("/saves/game.zs1", {bytes});
+        return "/saves/game.zs1";
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init() {
+        dialog_ = FakeOpenFileDialog();
+        messages_ = FakeMessageDialog();
+        files_ = MemoryFileAccess();
+        form_ = std::make_unique<MainForm>(dialog_, messages_, files_);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    void cleanup() { form_.reset(); }
+
+    void windowSettings() {
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Korvane - Quellmark"));
+        QCOMPARE(form_->centralWidget()->size(), QSize(202, 91));
+        QCOMPARE(form_->minimumSize(), form_->maximumSize());  // can't be resized
+        const Qt::WindowFlags flags = form_->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(flags & Qt::WindowSystemMenuHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        const QList<QSize> sizes = form_->windowIcon().availableSizes();
+        QVERIFY(sizes.contains(QSize(16, 16)));
+        QVERIFY(sizes.contains(QSize(32, 32)));
+    }
+
+    void controlGeometry_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("Picture1") << "Picture1" << -1 << "clientArea" << QRect(8, 0, 209, 89);
+        QTest::newRow("Image1") << "Image1" << -1 << "Picture1" << QRect(0, 8, 58, 58);
+        QTest::newRow("Label1(0)") << "Label1" << 0 << "Picture1" << QRect(64, 8, 89, 17);
+        QTest::newRow("txtPlayer1HP")
+            << "txtPlayer1HP" << -1 << "Picture1" << QRect(64, 24, 65, 19);
+        QTest::newRow("Label1(1)") << "Label1" << 1 << "Picture1" << QRect(64, 48, 89, 17);
+        QTest::newRow("txtPlayer2HP")
+            << "txtPlayer2HP" << -1 << "Picture1" << QRect(64, 64, 65, 19);
+        QTest::newRow("Label2") << "Label2" << -1 << "Picture1" << QRect(144, 8, 65, 17);
+        QTest::newRow("txtBeans") << "txtBeans" << -1 << "Picture1" << QRect(144, 24, 41, 19);
+    }
+
+    void controlGeometry() {
+        QFETCH(QString, name);
+        QFETCH(int, index);
+        QFETCH(QString, container);
+        QFETCH(QRect, rect);
+        QWidget *widget = nullptr;
+        for (QWidget *candidate : form_->findChildren<QWidget *>(name)) {
+            if (index < 0 || candidate->property("index") == index) {
+                widget = candidate;
+            }
+        }
+        QVERIFY(widget != nullptr);
+        QCOMPARE(widget->parentWidget()->objectName(), container);
+        QCOMPARE(widget->geometry(), rect);
+        QVERIFY(widget->isVisible());
+    }
+
+    void contentsAndStacking() {
+        QCOMPARE(LabelAt("Label1", 0)->text(), QStringLiteral("Player 1 HP"));
+        QCOMPARE(LabelAt("Label1", 1)->text(), QStringLiteral("Player 2 HP"));
+        QCOMPARE(LabelAt("Label2", 0)->text(), QStringLiteral("Beans"));
+        for (const char *name : {"txtPlayer1HP", "txtPlayer2HP", "txtBeans"}) {
+            QVERIFY(Box(name)->text().isEmpty());
+        }
+        QCOMPARE(Box("txtBeans")->maxLength(), 3);
+        QVERIFY(Box("txtPlayer1HP")->maxLength() >= 32767);
+        const QPixmap picture = LabelAt("Image1", 0)->pixmap();
+        QCOMPARE(picture.size(), QSize(54, 54));
+        // "Beans" lies over the right end of "Player 1 HP".
+        const QWidget *picture1 = Find<QWidget>("Picture1");
+        const QObjectList order = picture1->children();
+        QVERIFY(order.indexOf(LabelAt("Label2", 0)) > order.indexOf(LabelAt("Label1", 0)));
+        QCOMPARE(picture1->childAt(QPoint(150, 12)), LabelAt("Label2", 0));
+    }
+
+    // Every text and box shows whole inside the client area; only Picture1's
+    // empty right end and the empty end of Label2 reach past it. Run also
+    // at QT_SCALE_FACTOR=2.
+    void nothingIsCutOff() {
+        const QWidget *client = form_->centralWidget();
+        for (QLabel *label : form_->findChildren<QLabel *>()) {
+            if (label->text().isEmpty()) {
+                continue;
+            }
+            const QRect text = label->fontMetrics().boundingRect(label->text());
+            QVERIFY2(text.width() <= label->width(), qPrintable(label->text()));
+            QVERIFY2(label->fontMetrics().height() <= label->height(), qPrintable(label->text()));
+            const QPoint text_end = label->mapTo(client, QPoint(text.width(), 0));
+            QVERIFY2(text_end.x() <= client->width(), qPrintable(label->text()));
+        }
+        for (const char *name : {"txtPlayer1HP", "txtPlayer2HP", "txtBeans"}) {
+            QLineEdit *box = Box(name);
+            const QRect in_client(box->mapTo(client, QPoint(0, 0)), box->size());
+            QVERIFY2(client->rect().contains(in_client), name);
+            QVERIFY2(box->fontMetrics().height() <= box->height() - 4, name);
+        }
+    }
+
+    void accessibleNames() {
+        const std::pair<const char *, const char *> names[] = {{"txtPlayer1HP", "Player 1 HP"},
+                                                               {"txtPlayer2HP", "Player 2 HP"},
+                                                               {"txtBeans", "Beans"}};
+        for (const auto &[box, name] : names) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(Box(box));
+            QVERIFY(accessible != nullptr);
+            QCOMPARE(accessible->text(QAccessible::Name), QString::fromLatin1(name));
+        }
+    }
+
+    void tabOrderStartsAtThePicture() {
+        QWidget *picture1 = Find<QWidget>("Picture1");
+        QCOMPARE(QApplication::focusWidget(), picture1);
+        const QList<QWidget *> forward = {Box("txtPlayer1HP"), Box("txtPlayer2HP"),
+                                          Box("txtBeans"), picture1, Box("txtPlayer1HP")};
+        for (QWidget *expected : forward) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), expected);
+        }
+        const QList<QWidget *> backward = {picture1, Box("txtBeans"), Box("txtPlayer2HP")};
+        for (QWidget *expected : backward) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), expected);
+        }
+    }
+
+    void menus() {
+        const QList<QAction *> bar = form_->menuBar()->actions();
+        QCOMPARE(bar.size(), 2);
+        QCOMPARE(bar[0]->text(), QStringLiteral("&File"));
+        QCOMPARE(bar[1]->text(), QStringLiteral("Help"));
+        QCOMPARE(bar[0]->menu()->objectName(), QStringLiteral("mnuFile"));
+        QCOMPARE(bar[1]->menu()->objectName(), QStringLiteral("mnuHelp"));
+        const std::pair<const char *, const char *> entries[] = {{"mnuLoad", "&Load"},
+                                                                 {"mnuSave", "&Save"},
+                                                                 {"mnuExit", "E&xit"},
+                                                                 {"mnuAbout", "About"}};
+        for (const auto &[name, caption] : entries) {
+            QCOMPARE(Action(name)->text(), QString::fromLatin1(caption));
+            QVERIFY(Action(name)->shortcut().isEmpty());
+            QVERIFY(!Action(name)->isSeparator());
+            QVERIFY(!Action(name)->isCheckable());
+        }
+        QCOMPARE(bar[0]->menu()->actions(),
+                 (QList<QAction *>{Action("mnuLoad"), Action("mnuSave"), Action("mnuExit")}));
+        QCOMPARE(bar[1]->menu()->actions(), QList<QAction *>{Action("mnuAbout")});
+        QCOMPARE(QKeySequence::mnemonic(bar[0]->text()), QKeySequence(Qt::ALT | Qt::Key_F));
+        QVERIFY(QKeySequence::mnemonic(bar[1]->text()).isEmpty());
+        QVERIFY(QKeySequence::mnemonic(Action("mnuAbout")->text()).isEmpty());
+        // The window-load command has run before the window was shown.
+        QVERIFY(!Action("mnuSave")->isEnabled());
+        QVERIFY(Action("mnuLoad")->isEnabled());
+        QVERIFY(Action("mnuExit")->isEnabled());
+    }
+
+    void altFThenLLoads() {
+        dialog_.answers.push_back(PutSaveState({9, 8, 0, 7, 0}));
+        QTest::keyClick(form_.get(), Qt::Key_F, Qt::AltModifier);
+        QMenu *file = Find<QMenu>("mnuFile");
+        QTRY_VERIFY(file->isVisible());
+        QTest::keyClick(file, Qt::Key_L);
+        QTRY_COMPARE(dialog_.shown, 1);
+        QCOMPARE(Box("txtBeans")->text(), QStringLiteral("9"));
+        QVERIFY(Action("mnuSave")->isEnabled());
+    }
+
+    // Typed text, the text the rule leaves, and the value a save stores.
+    void typingKeepsFieldsInRange_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("saved");
+        const auto row = [](const char *box, const char *typed, const char *shown, int saved) {
+            QTest::addRow("%s \"%s\"", box, typed) << box << typed << shown << saved;
+        };
+        row("txtBeans", "abc", "abc", 0);
+        row("txtBeans", "-", "-", 0);
+        row("txtBeans", "-5", "0", 0);
+        row("txtBeans", "1.5", "1.5", 2);
+        row("txtBeans", "2.5", "2.5", 2);
+        row("txtBeans", "255", "255", 255);
+        row("txtBeans", "256", "255", 255);
+        row("txtBeans", "999", "255", 255);
+        row("txtBeans", "1234", "123", 123);  // the fourth character is refused
+        for (const char *box : {"txtPlayer1HP", "txtPlayer2HP"}) {
+            row(box, "abc", "1bc", 1);  // "a" becomes "1" at once, then "bc" follows
+            row(box, "-5", "15", 15);   // "-" becomes "1" at once, then "5" follows
+            row(box, "0", "1", 1);
+            row(box, "1.5", "1.5", 2);
+            row(box, "12abc", "12abc", 12);
+            row(box, "1,9", "1,9", 1);
+            row(box, "32767", "32767", 32767);
+            row(box, "32768", "32767", 32767);
+            row(box, "100000", "32767", 32767);
+        }
+    }
+
+    void typingKeepsFieldsInRange() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, saved);
+        dialog_.answers.push_back(PutSaveState({0, 1, 0, 1, 0}));
+        Action("mnuLoad")->trigger();
+        QLineEdit *edit = Box(box.toLatin1().constData());
+        edit->setFocus();
+        edit->selectAll();  // the first key replaces the loaded text
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), shown);
+
+        Action("mnuSave")->trigger();
+        const FieldBytes stored = GetFieldBytes(files_.Bytes("/saves/game.zs1"));
+        const int value = box == QLatin1String("txtBeans") ? stored.beans
+                          : box == QLatin1String("txtPlayer1HP")
+                              ? stored.player1_low | stored.player1_high << 8
+                              : stored.player2_low | stored.player2_high << 8;
+        QCOMPARE(value, saved);
+        QVERIFY(messages_.shown.empty());
+    }
+
+    void deletingAndPasting() {
+        QLineEdit *hp = Box("txtPlayer1HP");
+        hp->setText(QStringLiteral("7"));
+        hp->setFocus();
+        hp->end(false);
+        QTest::keyClick(hp, Qt::Key_Backspace);
+        QCOMPARE(hp->text(), QStringLiteral("1"));  // a hit-point box can't be emptied
+
+        QApplication::clipboard()->setText(QStringLiteral("-5"));
+        hp->selectAll();
+        hp->paste();
+        QCOMPARE(hp->text(), QStringLiteral("1"));
+
+        QLineEdit *beans = Box("txtBeans");
+        beans->clear();
+        QApplication::clipboard()->setText(QStringLiteral("98765"));
+        beans->paste();
+        QCOMPARE(beans->text(), QStringLiteral("255"));  // "987" pasted, then held at 255
+        beans->selectAll();
+        beans->cut();
+        QCOMPARE(beans->text(), QString());
+    }
+
+    void loadWithoutANameShowsTheMessage() {
+        dialog_.answers.push_back(std::nullopt);
+        Action("mnuLoad")->trigger();
+        QCOMPARE(messages_.shown.size(), std::size_t{1});
+        QCOMPARE(messages_.shown[0].style, 64);
+        QVERIFY(!Action("mnuSave")->isEnabled());
+    }
+
+    void loadShowsLowHitPointsAsOneAndSaveWritesThem() {
+        const std::string name = PutSaveState({200, 0x00, 0x00, 0xFF, 0xFF});
+        dialog_.answers.push_back(name);
+        Action("mnuLoad")->trigger();
+        QCOMPARE(Box("txtBeans")->text(), QStringLiteral("200"));
+        QCOMPARE(Box("txtPlayer1HP")->text(), QStringLiteral("1"));
+        QCOMPARE(Box("txtPlayer2HP")->text(), QStringLiteral("1"));
+
+        Action("mnuSave")->trigger();
+        const FieldBytes stored = GetFieldBytes(files_.Bytes(name));
+        QCOMPARE(int{stored.beans}, 200);
+        QCOMPARE(stored.player1_low | stored.player1_high << 8, 1);
+        QCOMPARE(stored.player2_low | stored.player2_high << 8, 1);
+        QCOMPARE(dialog_.shown, 1);  // Save asks nothing
+    }
+};
+
+QTEST_MAIN(MainFormTest)
+#include "main_form_test.moc"

@@ -1,0 +1,158 @@
+#include "about_box.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+#include "appearance.h"
+#include "display_text.h"
+#include "program_version.h"
+#include "twips.h"
+#include "version_text.h"
+
+namespace korvane {
+namespace {
+
+const QString kTemplate = QStringLiteral("Template");
+
+// The one About window, while it is open.
+QPointer<AboutBox> &OpenAboutBox() {
+    static QPointer<AboutBox> box;
+    return box;
+}
+
+enum class Background { kOpaque, kTransparent };
+
+QLabel *MakeLabel(QWidget *frame, const char *name, const QString &text, const QRect &rect,
+                  const QFont &font, Background background = Background::kOpaque) {
+    auto *label = new QLabel(text, frame);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(rect);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setAutoFillBackground(background == Background::kOpaque);
+    return label;
+}
+
+void SetTextColour(QLabel *label, const QColor &colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+}  // namespace
+
+AboutBox::AboutBox() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("Form1"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Qt lets a tool window close without keeping the program alive; this
+    // one counts like the main window, so the program ends only when the
+    // last of the two has closed.
+    setAttribute(Qt::WA_QuitOnClose, true);
+    setFixedSize(Twips(4680), Twips(3240));
+    setFont(DialogFont(8.25));
+    setAutoFillBackground(true);
+
+    const QFont normal = DialogFont(8.25);
+    const QFont bold = DialogFont(8.25, true);
+    const QColor blue(0, 0, 255);
+
+    auto *frame1 = new QFrame(this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    frame1->setGeometry(TwipsRect(120, 0, 4455, 3135));
+    frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);  // etched, no caption
+    frame1->setAutoFillBackground(true);
+
+    // Created in tab index order; cmdExit is the only one that takes focus.
+    auto *cmd_exit = new QPushButton(QStringLiteral("Exit"), frame1);
+    cmd_exit->setObjectName(QStringLiteral("cmdExit"));
+    cmd_exit->setGeometry(TwipsRect(3900, 120, 495, 315));
+    cmd_exit->setFont(normal);
+    cmd_exit->setDefault(true);
+    cmd_exit->setAutoDefault(true);
+    cmd_exit->setCursor(Qt::CrossCursor);
+    connect(cmd_exit, &QPushButton::clicked, this, &QWidget::close);
+
+    lbl_program_name_ = MakeLabel(frame1, "lblProgramName", kTemplate,
+                                  TwipsRect(1440, 240, 2895, 255), DialogFont(9.75, true));
+    lbl_program_type_ =
+        MakeLabel(frame1, "lblProgramType", kTemplate, TwipsRect(1440, 480, 2655, 255), bold);
+
+    QLabel *email1_0 = MakeLabel(frame1, "lblEmail1", QStringLiteral("Email: "),
+                                 TwipsRect(120, 2640, 495, 255), normal);
+    QLabel *address1_0 = MakeLabel(frame1, "lblEmailAdress1", QStringLiteral("sam@example.org"),
+                                   TwipsRect(600, 2640, 1935, 255), normal);
+    SetTextColour(address1_0, kDesktopColour);
+    lbl_email1_1_ = MakeLabel(frame1, "lblEmail1", QStringLiteral("Email: "),
+                              TwipsRect(120, 2880, 495, 255), normal, Background::kTransparent);
+    lbl_email_adress1_1_ =
+        MakeLabel(frame1, "lblEmailAdress1", QStringLiteral("alex@example.org"),
+                  TwipsRect(600, 2880, 1935, 255), normal, Background::kTransparent);
+    SetTextColour(lbl_email_adress1_1_, kDesktopColour);
+
+    lbl_program_version_ =
+        MakeLabel(frame1, "lblProgramVersion", kTemplate, TwipsRect(1440, 720, 735, 255), normal);
+    MakeLabel(frame1, "Label4", QStringLiteral("URL:"), TwipsRect(120, 2400, 495, 255), normal);
+    QLabel *label5 =
+        MakeLabel(frame1, "Label5", QStringLiteral("https://www.example.org/korvane/"),
+                  TwipsRect(600, 2400, 3135, 255), bold);
+    SetTextColour(label5, kDesktopColour);
+
+    QLabel *label6_0 = MakeLabel(frame1, "Label6", QStringLiteral("Programming: Sam Example"),
+                                 TwipsRect(1440, 960, 1695, 255), normal);
+    SetTextColour(label6_0, blue);
+    label6_1_ = MakeLabel(frame1, "Label6", QStringLiteral("Offsets: Alex Example"),
+                          TwipsRect(1440, 1200, 1335, 255), normal, Background::kTransparent);
+    SetTextColour(label6_1_, blue);
+    label7_ = MakeLabel(frame1, "Label7", kTemplate, TwipsRect(120, 1440, 4215, 975), normal);
+
+    auto *image1 = new QLabel(frame1);
+    image1->setObjectName(QStringLiteral("Image1"));
+    image1->setGeometry(TwipsRect(120, 240, 1200, 1200));
+    image1->setPixmap(QPixmap(QStringLiteral(":/korvane/emblem.gif")));
+    image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // The members of index 1 of each control array are hidden at first.
+    for (QLabel *label : {email1_0, address1_0, label6_0}) {
+        label->setProperty("index", 0);
+    }
+    for (QLabel *label : {lbl_email1_1_, lbl_email_adress1_1_, label6_1_}) {
+        label->setProperty("index", 1);
+        label->hide();
+    }
+    // The Exit button is drawn over the end of a long program name.
+    cmd_exit->raise();
+    cmd_exit->setFocus();
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void ShowAboutBox() {
+    QPointer<AboutBox> &box = OpenAboutBox();
+    if (box.isNull()) {
+        box = new AboutBox();
+    }
+    box->lbl_program_name_->setText(QStringLiteral("Korvane: Quellmark (SNES)"));
+    box->lbl_program_version_->setText(
+        QString::fromStdString(MakeVersionText(kVersionMajor, kVersionMinor, kVersionRevision)));
+    box->lbl_program_type_->setText(QStringLiteral("Save State Editor"));
+    box->label6_1_->show();
+    box->lbl_email1_1_->show();
+    box->lbl_email_adress1_1_->show();
+    box->label7_->setText(
+        DisplayText("Release #3\r\n"
+                    "\r\n"
+                    "Thanks to Alex Example for finding the offsets.\r\n"
+                    "Thanks to Jo Example for testing every release."));
+    box->show();
+}
+
+}  // namespace korvane

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace korvane {
+
+// The editor's texts separate lines with CR LF; Qt's widgets want a bare
+// line feed and would show the CR as a stray glyph.
+QString DisplayText(const std::string &text);
+
+}  // namespace korvane

@@ -1,0 +1,170 @@
+#include "main_form.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPixmap>
+
+#include "about_box.h"
+#include "appearance.h"
+#include "field_rules.h"
+#include "message_dialog_adapter.h"
+#include "open_file_dialog_adapter.h"
+#include "os_file_access.h"
+#include "twips.h"
+
+namespace korvane {
+namespace {
+
+OsFileAccess &SystemFiles() {
+    static OsFileAccess files;
+    return files;
+}
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, const QRect &rect) {
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(rect);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(true);  // opaque, in the dialog colour
+    return label;
+}
+
+QLineEdit *MakeTextBox(QWidget *parent, const char *name, const QRect &rect, QLabel *label) {
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setGeometry(rect);
+    // A screen reader announces the box by its label.
+    edit->setAccessibleName(label->text());
+    return edit;
+}
+
+}  // namespace
+
+MainForm::MainForm(QWidget *parent)
+    : MainForm(nullptr, nullptr, nullptr, nullptr, &SystemFiles(), parent) {}
+
+MainForm::MainForm(OpenFileDialog &open_dialog, MessageDialog &messages, FileAccess &files,
+                   QWidget *parent)
+    : MainForm(nullptr, nullptr, &open_dialog, &messages, &files, parent) {}
+
+MainForm::MainForm(std::unique_ptr<OpenFileDialog> own_dialog,
+                   std::unique_ptr<MessageDialog> own_messages, OpenFileDialog *open_dialog,
+                   MessageDialog *messages, FileAccess *files, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      own_dialog_(std::move(own_dialog)),
+      own_messages_(std::move(own_messages)) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QString::fromUtf8(kEditorTitle));
+    setWindowIcon(ProgramIcon());
+    if (open_dialog == nullptr) {
+        own_dialog_ = std::make_unique<OpenFileDialogAdapter>(this);
+        own_messages_ = std::make_unique<MessageDialogAdapter>(this);
+        open_dialog = own_dialog_.get();
+        messages = own_messages_.get();
+    }
+    CreateControls();
+    CreateMenus();
+
+    beans_box_ = std::make_unique<LineEditTextBox>(txt_beans_);
+    player1_box_ = std::make_unique<LineEditTextBox>(txt_player1_hp_);
+    player2_box_ = std::make_unique<LineEditTextBox>(txt_player2_hp_);
+    save_item_ = std::make_unique<ActionMenuItem>(mnu_save_);
+    session_ = std::make_unique<EditorSession>(
+        EditorControls{*beans_box_, *player1_box_, *player2_box_, *save_item_, *open_dialog,
+                       *messages, program_},
+        *files);
+
+    // The events, each running one operation. The text boxes' change event
+    // comes for the user's edits and for the program's own setText alike.
+    connect(txt_beans_, &QLineEdit::textChanged, this,
+            [this] { ControlInput2(*beans_box_, 255); });
+    connect(txt_player1_hp_, &QLineEdit::textChanged, this,
+            [this] { ControlInput(*player1_box_, 32767); });
+    connect(txt_player2_hp_, &QLineEdit::textChanged, this,
+            [this] { ControlInput(*player2_box_, 32767); });
+
+    // The window's load event: before the window is first shown.
+    session_->WindowLoad();
+}
+
+MainForm::~MainForm() = default;
+
+void MainForm::CreateControls() {
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("clientArea"));
+    client->setFont(DialogFont(8.25));
+    // The client area below the menu bar; Picture1 reaches 15 pixels past
+    // its right edge and is cut off there, as the layout has always been.
+    client->setFixedSize(Twips(3030), Twips(1365));
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    picture1_ = new QWidget(client);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    picture1_->setGeometry(TwipsRect(120, 0, 3135, 1335));
+    picture1_->setFocusPolicy(Qt::StrongFocus);
+
+    auto *image1 = new QLabel(picture1_);
+    image1->setObjectName(QStringLiteral("Image1"));
+    image1->setGeometry(TwipsRect(0, 120, 870, 870));
+    image1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    image1->setLineWidth(2);
+    image1->setAlignment(Qt::AlignCenter);
+    image1->setPixmap(QPixmap(QStringLiteral(":/korvane/picture.gif")));
+
+    // Created in tab index order, so Qt's focus chain follows it.
+    QLabel *label1_0 = MakeLabel(picture1_, "Label1", QStringLiteral("Player 1 HP"),
+                                 TwipsRect(960, 120, 1335, 255));
+    label1_0->setProperty("index", 0);
+    QLabel *label1_1 = MakeLabel(picture1_, "Label1", QStringLiteral("Player 2 HP"),
+                                 TwipsRect(960, 720, 1335, 255));
+    label1_1->setProperty("index", 1);
+    QLabel *label2 =
+        MakeLabel(picture1_, "Label2", QStringLiteral("Beans"), TwipsRect(2160, 120, 975, 255));
+
+    txt_player1_hp_ =
+        MakeTextBox(picture1_, "txtPlayer1HP", TwipsRect(960, 360, 975, 285), label1_0);
+    txt_player2_hp_ =
+        MakeTextBox(picture1_, "txtPlayer2HP", TwipsRect(960, 960, 975, 285), label1_1);
+    txt_beans_ = MakeTextBox(picture1_, "txtBeans", TwipsRect(2160, 360, 615, 285), label2);
+    txt_beans_->setMaxLength(3);
+
+    setTabOrder(picture1_, txt_player1_hp_);
+    setTabOrder(txt_player1_hp_, txt_player2_hp_);
+    setTabOrder(txt_player2_hp_, txt_beans_);
+    // "Beans" overlaps the right end of "Player 1 HP" and must show whole;
+    // the text boxes lie above every label.
+    label2->raise();
+    for (QLineEdit *edit : {txt_player1_hp_, txt_player2_hp_, txt_beans_}) {
+        edit->raise();
+    }
+    // No caret shows until the user clicks or tabs into a box.
+    picture1_->setFocus();
+}
+
+void MainForm::CreateMenus() {
+    QMenu *mnu_file = menuBar()->addMenu(QStringLiteral("&File"));
+    mnu_file->setObjectName(QStringLiteral("mnuFile"));
+    QAction *mnu_load = mnu_file->addAction(QStringLiteral("&Load"));
+    mnu_load->setObjectName(QStringLiteral("mnuLoad"));
+    mnu_save_ = mnu_file->addAction(QStringLiteral("&Save"));
+    mnu_save_->setObjectName(QStringLiteral("mnuSave"));
+    QAction *mnu_exit = mnu_file->addAction(QStringLiteral("E&xit"));
+    mnu_exit->setObjectName(QStringLiteral("mnuExit"));
+
+    QMenu *mnu_help = menuBar()->addMenu(QStringLiteral("Help"));
+    mnu_help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction *mnu_about = mnu_help->addAction(QStringLiteral("About"));
+    mnu_about->setObjectName(QStringLiteral("mnuAbout"));
+
+    connect(mnu_load, &QAction::triggered, this, [this] { session_->Load(); });
+    connect(mnu_save_, &QAction::triggered, this, [this] { session_->Save(); });
+    connect(mnu_exit, &QAction::triggered, this, [this] { session_->Exit(); });
+    connect(mnu_about, &QAction::triggered, this, [] { ShowAboutBox(); });
+}
+
+}  // namespace korvane

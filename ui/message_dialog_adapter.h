@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QMessageBox>
+
+#include "editor_ports.h"
+
+class QWidget;
+
+namespace korvane {
+
+// The editor's message box on QMessageBox, modal to its owner window.
+class MessageDialogAdapter final : public MessageDialog {
+public:
+    explicit MessageDialogAdapter(QWidget *owner) : owner_(owner) {}
+
+    void Show(const std::string &prompt, int style, const std::string &title) override;
+
+    // The icon that a style asks for: 16 critical, 32 question, 48 warning,
+    // 64 information. Only the OK button is offered.
+    static QMessageBox::Icon IconForStyle(int style);
+
+private:
+    QWidget *owner_;
+};
+
+}  // namespace korvane

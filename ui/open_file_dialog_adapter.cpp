@@ -1,0 +1,52 @@
+#include "open_file_dialog_adapter.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace korvane {
+
+void OpenFileDialogAdapter::SetDialogTitle(const std::string &title) {
+    title_ = QString::fromStdString(title);
+}
+
+void OpenFileDialogAdapter::SetFilter(const std::string &filter) {
+    name_filters_ = NameFilters(QString::fromStdString(filter));
+}
+
+QStringList OpenFileDialogAdapter::NameFilters(const QString &filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString &description = parts[i];
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (description.isEmpty() && patterns.isEmpty()) {
+            continue;
+        }
+        const QString suffix = QLatin1Char('(') + patterns + QLatin1Char(')');
+        filters << (description.endsWith(suffix) ? description
+                                                 : description + QLatin1Char(' ') + suffix);
+    }
+    return filters;
+}
+
+void OpenFileDialogAdapter::ShowOpen() {
+    QFileDialog dialog(owner_, title_);
+    dialog.setObjectName(QStringLiteral("ComDlg"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(name_filters_);
+    if (!file_name_.empty()) {
+        const QFileInfo chosen(QFile::decodeName(QByteArray::fromStdString(file_name_)));
+        dialog.setDirectory(chosen.absolutePath());
+        dialog.selectFile(chosen.fileName());
+    }
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        file_name_ = QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+    } else if (cancel_error_) {
+        throw OpenDialogCancelled();
+    }
+}
+
+}  // namespace korvane

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QRect>
+
+namespace korvane {
+
+// Window layouts are given in twips (1/1440 inch). At 96 dots per inch a
+// pixel is 15 twips; Qt's device-independent pixels keep that true on a
+// high-density screen, where Qt scales the whole window.
+constexpr int Twips(int twips) {
+    return twips / 15;
+}
+
+constexpr QRect TwipsRect(int left, int top, int width, int height) {
+    return {Twips(left), Twips(top), Twips(width), Twips(height)};
+}
+
+}  // namespace korvane
