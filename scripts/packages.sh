@@ -3,7 +3,7 @@
 # exactly what is missing and stops.
 
 # Building and starting the editor.
-KORVANE_BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev fonts-dejavu-core"
+KORVANE_BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev fonts-liberation2"
 # Building and running every test, and the benchmarks.
 KORVANE_TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils openbox wmctrl time"
 

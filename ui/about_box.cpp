@@ -100,14 +100,14 @@ AboutBox::AboutBox() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
         MakeLabel(frame1, "lblProgramVersion", kTemplate, TwipsRect(1440, 720, 735, 255), normal);
     MakeLabel(frame1, "Label4", QStringLiteral("URL:"), TwipsRect(120, 2400, 495, 255), normal);
     QLabel *label5 =
-        MakeLabel(frame1, "Label5", QStringLiteral("https://www.example.org/korvane/"),
+        MakeLabel(frame1, "Label5", QStringLiteral("www.example.org"),
                   TwipsRect(600, 2400, 3135, 255), bold);
     SetTextColour(label5, kDesktopColour);
 
-    QLabel *label6_0 = MakeLabel(frame1, "Label6", QStringLiteral("Programming: Sam Example"),
+    QLabel *label6_0 = MakeLabel(frame1, "Label6", QStringLiteral("Programming: Sam"),
                                  TwipsRect(1440, 960, 1695, 255), normal);
     SetTextColour(label6_0, blue);
-    label6_1_ = MakeLabel(frame1, "Label6", QStringLiteral("Offsets: Alex Example"),
+    label6_1_ = MakeLabel(frame1, "Label6", QStringLiteral("Offsets: Alex"),
                           TwipsRect(1440, 1200, 1335, 255), normal, Background::kTransparent);
     SetTextColour(label6_1_, blue);
     label7_ = MakeLabel(frame1, "Label7", kTemplate, TwipsRect(120, 1440, 4215, 975), normal);
@@ -150,8 +150,8 @@ void ShowAboutBox() {
     box->label7_->setText(
         DisplayText("Release #3\r\n"
                     "\r\n"
-                    "Thanks to Alex Example for finding the offsets.\r\n"
-                    "Thanks to Jo Example for testing every release."));
+                    "Thanks to Alex for finding where the values are kept.\r\n"
+                    "Thanks to Jo for testing every release."));
     box->show();
 }
 

@@ -3,7 +3,12 @@
 namespace korvane {
 
 QFont DialogFont(qreal point_size, bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font;
+    // Where MS Sans Serif is missing, a face of Arial's metrics comes
+    // nearest to its narrow letters; the desktop's sans-serif comes last.
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                      QStringLiteral("Arial")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(point_size);
     font.setBold(bold);

@@ -107,8 +107,8 @@ private slots:
         QCOMPARE(note.size(), 4);
         QCOMPARE(note[0], QStringLiteral("Release #3"));
         QVERIFY(note[1].isEmpty());
-        QVERIFY(note[2].contains(QStringLiteral("Alex Example")));  // credited for the offsets
-        QVERIFY(LabelOf(box, "Label6", 1)->text().endsWith(QStringLiteral("Alex Example")));
+        QVERIFY(note[2].contains(QStringLiteral("Alex")));  // credited for the offsets
+        QVERIFY(LabelOf(box, "Label6", 1)->text().endsWith(QStringLiteral("Alex")));
         for (QLabel *label : box->findChildren<QLabel *>()) {
             QVERIFY2(label->isVisible(), qPrintable(label->objectName()));
             QVERIFY(!label->text().contains(QStringLiteral("Template")));
@@ -185,6 +185,21 @@ private slots:
         }
         QCOMPARE(widget->font().bold(), bold);
         QCOMPARE(widget->font().pointSizeF(), points);
+    }
+
+    // Every caption shows whole, but the program name, which may run under
+    // the Exit button.
+    void captionsFit() {
+        ShowAboutBox();
+        for (QLabel *label : OpenBox()->findChildren<QLabel *>()) {
+            if (label->text().isEmpty() || label->objectName() == QLatin1String("lblProgramName")) {
+                continue;
+            }
+            const QRect needed = label->fontMetrics().boundingRect(
+                QRect(0, 0, label->width(), 1000), Qt::TextWordWrap, label->text());
+            QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
+                     qPrintable(label->text()));
+        }
     }
 
     void coloursAndStacking() {

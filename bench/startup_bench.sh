@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Start-up time and peak memory of the editor against a minimal Qt program,
+# timed from outside: from the moment the program is started until the X
+# server maps its window (Xvfb, no window manager). Runs interleaved, after
+# warm-up runs that fill the font cache. Prints medians and ratios; it
+# never fails on timing.
+#   bench/startup_bench.sh [BUILD_DIR] [RUNS]
+set -euo pipefail
+build=$(realpath "${1:-build}")
+runs=${2:-20}
+editor="$build/ui/korvane-editor"
+minimal="$build/bench/minimal_window"
+for program in "$editor" "$minimal"; do
+    [ -x "$program" ] || { echo "not built: $program" >&2; exit 1; }
+done
+
+work=$(mktemp -d /tmp/korvane-startup.XXXXXX)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export HOME="$work" XDG_RUNTIME_DIR="$work"
+chmod 700 "$work"
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+
+# Every top-level window mapped on the display, stamped as it arrives.
+mkfifo "$work/maps"
+xev -root -event substructure >"$work/maps" &
+pids+=($!)
+exec 4<"$work/maps"
+
+# One start: prints "milliseconds peak-kilobytes".
+measure() {
+    local program=$1 line start mapped
+    start=$EPOCHREALTIME
+    /usr/bin/time -f %M -o "$work/rss" "$program" >/dev/null 2>&1 &
+    local pid=$!
+    while read -r -u 4 line; do
+        if [[ $line == MapNotify* ]]; then
+            mapped=$EPOCHREALTIME
+            break
+        fi
+    done
+    sleep 0.3  # let it settle, so the peak includes the first paint
+    pkill -TERM -P "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    awk -v a="$start" -v b="$mapped" -v kb="$(tail -n 1 "$work/rss")" \
+        'BEGIN {printf "%.1f %s\n", (b - a) * 1000, kb}'
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+
+for _ in 1 2 3; do measure "$editor" >/dev/null; measure "$minimal" >/dev/null; done
+: >"$work/editor.txt"
+: >"$work/minimal.txt"
+for _ in $(seq "$runs"); do
+    measure "$editor" >>"$work/editor.txt"
+    measure "$minimal" >>"$work/minimal.txt"
+done
+
+editor_ms=$(cut -d' ' -f1 "$work/editor.txt" | median)
+minimal_ms=$(cut -d' ' -f1 "$work/minimal.txt" | median)
+editor_kb=$(cut -d' ' -f2 "$work/editor.txt" | median)
+minimal_kb=$(cut -d' ' -f2 "$work/minimal.txt" | median)
+printf '%-22s %10s %10s %8s\n' "median of $runs runs" editor minimal ratio
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.3f", a / b}'; }
+printf '%-22s %10s %10s %8s\n' "start to map (ms)" "$editor_ms" "$minimal_ms" \
+    "$(ratio "$editor_ms" "$minimal_ms")"
+printf '%-22s %10s %10s %8s\n' "peak memory (KiB)" "$editor_kb" "$minimal_kb" \
+    "$(ratio "$editor_kb" "$minimal_kb")"

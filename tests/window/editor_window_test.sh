@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# Drives the built editor in a real X server, with a window manager, as a
+# user would: the keyboard opens File > Load, a path is typed into the Open
+# dialog, the fields are typed into, File > Save writes, and the close box
+# writes nothing. Then the About window's lifecycle: it keeps the program
+# running after the main window has closed, and File > Exit ends everything.
+set -euo pipefail
+editor=$(realpath "$1")
+
+work=$(mktemp -d /tmp/korvane-window-test.XXXXXX)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+step() { echo "-- $*"; }
+
+# The editor must not read or write the developer's own settings.
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home/.config"
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(cat "$work/display")"
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 0.5
+
+# wait_for CONDITION...: retries for up to 20 seconds.
+wait_for() {
+    for _ in $(seq 200); do "$@" && return 0; sleep 0.1; done
+    return 1
+}
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+has_window() { [ -n "$(window_named "$1")" ]; }
+no_window() { [ -z "$(window_named "$1")" ]; }
+process_ended() { ! kill -0 "$1" 2>/dev/null; }
+bytes_at() { od -An -tx1 -j "$2" -N "$3" "$1" | tr -d ' \n'; }
+put_bytes() {  # FILE OFFSET HEX...
+    local file=$1 offset=$2
+    shift 2
+    printf "$(printf '\\x%s' "$@")" | dd of="$file" bs=1 seek="$offset" conv=notrunc status=none
+}
+keys() { xdotool key --clearmodifiers --delay 60 "$@"; sleep 0.3; }
+type_text() { xdotool type --clearmodifiers --delay 40 "$1"; sleep 0.3; }
+
+start_editor() {
+    "$editor" >"$work/editor.log" 2>&1 &
+    editor_pid=$!
+    pids+=("$editor_pid")
+    wait_for has_window "Korvane - Quellmark" || fail "the main window did not appear"
+    main_window=$(window_named "Korvane - Quellmark")
+    xdotool windowactivate --sync "$main_window"
+    sleep 0.3
+}
+
+# A made-up save state: varied bytes, with Beans 5, Player 1 HP 10 and
+# Player 2 HP 20 at their places.
+state="$work/saves/state.zs1"
+mkdir -p "$work/saves"
+head -c 268181 /dev/urandom >"$state"
+printf 'KORVANE TEST FIXTURE' | dd of="$state" conv=notrunc status=none
+put_bytes "$state" 10000 05
+put_bytes "$state" 267923 0a 00
+put_bytes "$state" 268179 14 00
+cp "$state" "$work/original"
+
+step "the main window starts with its exact title, fixed size and no minimise or maximise box"
+start_editor
+[ "$(xdotool getwindowname "$main_window")" = "Korvane - Quellmark" ] ||
+    fail "title is '$(xdotool getwindowname "$main_window")'"
+hints=$(xprop -id "$main_window" WM_NORMAL_HINTS)
+min=$(sed -n 's/.*minimum size: \(.*\)/\1/p' <<<"$hints")
+max=$(sed -n 's/.*maximum size: \(.*\)/\1/p' <<<"$hints")
+[ -n "$min" ] && [ "$min" = "$max" ] || fail "the window can be resized: $hints"
+# _MOTIF_WM_HINTS: flags, functions, decorations; 0x20 minimise, 0x40 maximise.
+decorations=$(xprop -id "$main_window" _MOTIF_WM_HINTS | awk -F', ' '{print $3}')
+(( (decorations & 0x60) == 0 )) || fail "minimise or maximise box asked for: $decorations"
+
+step "File > Load with the keyboard, the path typed into the Open dialog"
+keys alt+f l
+wait_for has_window "Open a Korvane - Quellmark .zs\\* file" || fail "no Open dialog"
+type_text "$state"
+keys Return
+wait_for no_window "Open a Korvane - Quellmark .zs\\* file" || fail "the Open dialog stayed open"
+
+step "typing into the fields, then File > Save"
+keys Tab ctrl+a          # from the picture to Player 1 HP
+type_text "1234"
+keys Tab ctrl+a
+type_text "77"
+keys Tab ctrl+a
+type_text "9999"          # three characters at most, and held at 255
+keys alt+f s
+saved() { [ "$(bytes_at "$state" 10000 1)" = ff ]; }
+wait_for saved || fail "Beans was not saved: $(bytes_at "$state" 10000 1)"
+[ "$(bytes_at "$state" 267923 2)" = d204 ] || fail "Player 1 HP is $(bytes_at "$state" 267923 2)"
+[ "$(bytes_at "$state" 268179 2)" = 4d00 ] || fail "Player 2 HP is $(bytes_at "$state" 268179 2)"
+[ "$(stat -c %s "$state")" = 268181 ] || fail "the file's length changed"
+# Beans, both bytes of Player 1 HP and the low byte of Player 2 HP differ.
+changed=$({ cmp -l "$work/original" "$state" || true; } | awk '{print $1 - 1}' | tr '\n' ' ')
+[ "$changed" = "10000 267923 267924 268179 " ] || fail "bytes changed at offsets: $changed"
+
+step "an unsaved edit, then the close box (Alt+F4): nothing is written, nothing asked"
+cp "$state" "$work/saved"
+keys ctrl+a
+type_text "7"
+keys alt+F4
+wait_for process_ended "$editor_pid" || fail "the editor did not end when its window closed"
+cmp -s "$state" "$work/saved" || fail "closing the window changed the file"
+
+step "Help > About, then closing the main window leaves the About window and the program"
+start_editor
+keys alt+f Right Return
+wait_for has_window "Form1" || fail "no About window"
+about=$(window_named "Form1")
+eval "$(xdotool getwindowgeometry --shell "$about")"
+[ "$WIDTH" = 312 ] && [ "$HEIGHT" = 216 ] || fail "About window is ${WIDTH}x$HEIGHT"
+[ "$X" = $(((1024 - 312) / 2)) ] && [ "$Y" = $(((768 - 216) / 2)) ] ||
+    fail "About window is not centred: $X,$Y"
+xdotool windowactivate --sync "$main_window"
+keys alt+F4
+wait_for no_window "Korvane - Quellmark" || fail "the main window did not close"
+sleep 1
+kill -0 "$editor_pid" 2>/dev/null || fail "the program ended with the About window open"
+has_window "Form1" || fail "the About window closed with the main window"
+
+step "the About window's Exit button (Enter) closes it, and the program ends"
+xdotool windowactivate --sync "$about" 2>/dev/null || xdotool windowfocus --sync "$about"
+keys Return
+wait_for process_ended "$editor_pid" || fail "the program kept running after its last window"
+
+step "File > Exit ends everything at once, the About window included"
+start_editor
+keys alt+f Right Return
+wait_for has_window "Form1" || fail "no About window"
+xdotool windowactivate --sync "$main_window"
+keys alt+f x
+wait_for process_ended "$editor_pid" || fail "File > Exit did not end the program"
+
+step "the editor wrote no file of its own"
+# Qt's file dialog keeps its own state (last folder, history) in the file
+# that every Qt program shares; openbox writes its log. Nothing else.
+written=$(cd "$HOME" && find . -type f ! -path ./.cache/openbox/openbox.log \
+    ! -path ./.config/QtProject.conf | sort | tr '\n' ' ')
+[ -z "$written" ] || fail "files written under HOME: $written"
+echo "PASS"
