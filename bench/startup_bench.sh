@@ -14,26 +14,14 @@ for program in "$editor" "$minimal"; do
     [ -x "$program" ] || { echo "not built: $program" >&2; exit 1; }
 done
 
-work=$(mktemp -d /tmp/korvane-startup.XXXXXX)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-export HOME="$work" XDG_RUNTIME_DIR="$work"
-chmod 700 "$work"
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+. "$(dirname "$0")/../scripts/x-session.sh"
+korvane_start_x korvane-startup 1024x768x24
+work=$korvane_work
 
 # Every top-level window mapped on the display, stamped as it arrives.
 mkfifo "$work/maps"
 xev -root -event substructure >"$work/maps" &
-pids+=($!)
+korvane_pids+=($!)
 exec 4<"$work/maps"
 
 # One start: prints "milliseconds peak-kilobytes".

@@ -8,27 +8,11 @@ cd "$(dirname "$0")/.."
 korvane_ensure_packages xvfb xdotool openbox imagemagick
 editor=$(realpath "${1:-build}/ui/korvane-editor")
 
-work=$(mktemp -d /tmp/korvane-shots.XXXXXX)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-export HOME="$work" XDG_RUNTIME_DIR="$work"
-chmod 700 "$work"
-
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
+. scripts/x-session.sh
+korvane_start_x korvane-shots 640x480x24 wm
 
 "$editor" &
-pids+=($!)
+korvane_pids+=($!)
 main=$(xdotool search --sync --onlyvisible --name '^Korvane - Quellmark$' | head -n 1)
 xdotool windowactivate --sync "$main"
 sleep 0.5

@@ -99,9 +99,8 @@ AboutBox::AboutBox() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     lbl_program_version_ =
         MakeLabel(frame1, "lblProgramVersion", kTemplate, TwipsRect(1440, 720, 735, 255), normal);
     MakeLabel(frame1, "Label4", QStringLiteral("URL:"), TwipsRect(120, 2400, 495, 255), normal);
-    QLabel *label5 =
-        MakeLabel(frame1, "Label5", QStringLiteral("www.example.org"),
-                  TwipsRect(600, 2400, 3135, 255), bold);
+    QLabel *label5 = MakeLabel(frame1, "Label5", QStringLiteral("www.example.org"),
+                               TwipsRect(600, 2400, 3135, 255), bold);
     SetTextColour(label5, kDesktopColour);
 
     QLabel *label6_0 = MakeLabel(frame1, "Label6", QStringLiteral("Programming: Sam"),

@@ -192,7 +192,8 @@ private slots:
     void captionsFit() {
         ShowAboutBox();
         for (QLabel *label : OpenBox()->findChildren<QLabel *>()) {
-            if (label->text().isEmpty() || label->objectName() == QLatin1String("lblProgramName")) {
+            if (label->text().isEmpty() ||
+                label->objectName() == QLatin1String("lblProgramName")) {
                 continue;
             }
             const QRect needed = label->fontMetrics().boundingRect(

@@ -7,30 +7,11 @@
 set -euo pipefail
 editor=$(realpath "$1")
 
-work=$(mktemp -d /tmp/korvane-window-test.XXXXXX)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/../../scripts/x-session.sh"
+korvane_start_x korvane-window-test 1024x768x24 wm
+work=$korvane_work
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "-- $*"; }
-
-# The editor must not read or write the developer's own settings.
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home/.config"
-mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 0.5
 
 # wait_for CONDITION...: retries for up to 20 seconds.
 wait_for() {
@@ -53,7 +34,7 @@ type_text() { xdotool type --clearmodifiers --delay 40 "$1"; sleep 0.3; }
 start_editor() {
     "$editor" >"$work/editor.log" 2>&1 &
     editor_pid=$!
-    pids+=("$editor_pid")
+    korvane_pids+=("$editor_pid")
     wait_for has_window "Korvane - Quellmark" || fail "the main window did not appear"
     main_window=$(window_named "Korvane - Quellmark")
     xdotool windowactivate --sync "$main_window"
