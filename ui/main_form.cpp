@@ -43,20 +43,16 @@ QLineEdit *MakeTextBox(QWidget *parent, const char *name, const QRect &rect, QLa
 
 }  // namespace
 
-MainForm::MainForm(QWidget *parent)
-    : MainForm(nullptr, nullptr, nullptr, nullptr, &SystemFiles(), parent) {}
+MainForm::MainForm(QWidget *parent) : MainForm(nullptr, nullptr, SystemFiles(), parent) {}
 
 MainForm::MainForm(OpenFileDialog &open_dialog, MessageDialog &messages, FileAccess &files,
                    QWidget *parent)
-    : MainForm(nullptr, nullptr, &open_dialog, &messages, &files, parent) {}
+    : MainForm(&open_dialog, &messages, files, parent) {}
 
-MainForm::MainForm(std::unique_ptr<OpenFileDialog> own_dialog,
-                   std::unique_ptr<MessageDialog> own_messages, OpenFileDialog *open_dialog,
-                   MessageDialog *messages, FileAccess *files, QWidget *parent)
+MainForm::MainForm(OpenFileDialog *open_dialog, MessageDialog *messages, FileAccess &files,
+                   QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      own_dialog_(std::move(own_dialog)),
-      own_messages_(std::move(own_messages)) {
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QString::fromUtf8(kEditorTitle));
     setWindowIcon(ProgramIcon());
@@ -76,7 +72,7 @@ MainForm::MainForm(std::unique_ptr<OpenFileDialog> own_dialog,
     session_ = std::make_unique<EditorSession>(
         EditorControls{*beans_box_, *player1_box_, *player2_box_, *save_item_, *open_dialog,
                        *messages, program_},
-        *files);
+        files);
 
     // The events, each running one operation. The text boxes' change event
     // comes for the user's edits and for the program's own setText alike.

@@ -27,9 +27,9 @@ public:
     ~MainForm() override;
 
 private:
-    MainForm(std::unique_ptr<OpenFileDialog> own_dialog,
-             std::unique_ptr<MessageDialog> own_messages, OpenFileDialog *open_dialog,
-             MessageDialog *messages, FileAccess *files, QWidget *parent);
+    // Without a dialog and message box, the window makes its own on Qt's.
+    MainForm(OpenFileDialog *open_dialog, MessageDialog *messages, FileAccess &files,
+             QWidget *parent);
 
     void CreateControls();
     void CreateMenus();
