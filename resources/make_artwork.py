@@ -102,6 +102,26 @@ def write_png(path, size, pixels):
         out.write(chunk(b"IEND", b""))
 
 
+def write_ico(path, images):
+    """A Windows icon with one 32-bit bitmap for each (size, pixels)."""
+    entries, blobs = [], []
+    offset = 6 + 16 * len(images)
+    for size, pixels in images:
+        header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
+        rows = []
+        for y in reversed(range(size)):  # bottom-up, blue-green-red-alpha
+            rows.append(b"".join(bytes((p[2], p[1], p[0], 255)) for p in
+                                 pixels[y * size:(y + 1) * size]))
+        mask_row = ((size + 31) // 32) * 4
+        blob = header + b"".join(rows) + b"\0" * (mask_row * size)
+        entries.append(struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(blob),
+                                   offset))
+        blobs.append(blob)
+        offset += len(blob)
+    with open(path, "wb") as out:
+        out.write(struct.pack("<HHH", 0, 1, len(images)) + b"".join(entries) + b"".join(blobs))
+
+
 def palette_256(colours, reserved):
     """A table of exactly 256 colours made for the picture by median cut,
     with `reserved` entries left at the end (for the transparent index)."""
@@ -195,8 +215,10 @@ def write_gif(path, size, pixels, transparent=None):
 
 
 def main():
-    for size in (16, 32, 48):
-        write_png(os.path.join(HERE, "korvane-%d.png" % size), size, render(icon, size))
+    icons = [(size, render(icon, size)) for size in (16, 32, 48)]
+    for size, pixels in icons:
+        write_png(os.path.join(HERE, "korvane-%d.png" % size), size, pixels)
+    write_ico(os.path.join(HERE, "korvane.ico"), icons[:2])
     write_gif(os.path.join(HERE, "picture.gif"), 54, render(picture, 54))
     write_gif(os.path.join(HERE, "emblem.gif"), 80, render(emblem, 80), transparent=255)
 

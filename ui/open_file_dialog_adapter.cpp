@@ -5,6 +5,27 @@
 #include <QFileInfo>
 
 namespace korvane {
+namespace {
+
+// The core takes a file name as the bytes that its file calls take: UTF-8 on
+// Windows, where it widens the name itself, the locale's encoding elsewhere.
+std::string ToCoreName(const QString &name) {
+#ifdef Q_OS_WIN
+    return name.toStdString();
+#else
+    return QFile::encodeName(name).toStdString();
+#endif
+}
+
+QString FromCoreName(const std::string &name) {
+#ifdef Q_OS_WIN
+    return QString::fromStdString(name);
+#else
+    return QFile::decodeName(QByteArray::fromStdString(name));
+#endif
+}
+
+}  // namespace
 
 void OpenFileDialogAdapter::SetDialogTitle(const std::string &title) {
     title_ = QString::fromStdString(title);
@@ -38,12 +59,12 @@ void OpenFileDialogAdapter::ShowOpen() {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(name_filters_);
     if (!file_name_.empty()) {
-        const QFileInfo chosen(QFile::decodeName(QByteArray::fromStdString(file_name_)));
+        const QFileInfo chosen(FromCoreName(file_name_));
         dialog.setDirectory(chosen.absolutePath());
         dialog.selectFile(chosen.fileName());
     }
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-        file_name_ = QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+        file_name_ = ToCoreName(dialog.selectedFiles().constFirst());
     } else if (cancel_error_) {
         throw OpenDialogCancelled();
     }

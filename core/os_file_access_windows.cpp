@@ -1,0 +1,159 @@
+#include <string>
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include "os_file_access.h"
+
+namespace korvane {
+namespace {
+
+FileProblem ProblemOf(DWORD error) {
+    switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_NAME:
+            return FileProblem::kNotFound;
+        case ERROR_ACCESS_DENIED:
+        case ERROR_WRITE_PROTECT:
+            return FileProblem::kAccessDenied;
+        default:
+            return FileProblem::kOther;
+    }
+}
+
+std::string Describe(DWORD error) {
+    char *text = nullptr;
+    const DWORD length =
+        ::FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                             FORMAT_MESSAGE_IGNORE_INSERTS,
+                         nullptr, error, 0, reinterpret_cast<char *>(&text), 0, nullptr);
+    std::string description =
+        length > 0 ? std::string(text, length) : "error " + std::to_string(error);
+    ::LocalFree(text);
+    while (!description.empty() && (description.back() == '\n' || description.back() == '\r' ||
+                                    description.back() == '.')) {
+        description.pop_back();
+    }
+    return description;
+}
+
+[[noreturn]] void ThrowLastError() {
+    const DWORD error = ::GetLastError();
+    throw FileAccessError(ProblemOf(error), Describe(error));
+}
+
+std::wstring Widen(const std::string &utf8) {
+    if (utf8.empty()) {
+        return {};
+    }
+    const int length = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(),
+                                             static_cast<int>(utf8.size()), nullptr, 0);
+    if (length <= 0) {
+        throw FileAccessError(FileProblem::kNotFound, "the name is not valid UTF-8");
+    }
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
+                          length);
+    return wide;
+}
+
+OVERLAPPED At(std::uint64_t offset) {
+    OVERLAPPED overlapped{};
+    overlapped.Offset = static_cast<DWORD>(offset & 0xFFFFFFFFu);
+    overlapped.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    return overlapped;
+}
+
+class WindowsOpenFile final : public OpenFile {
+public:
+    explicit WindowsOpenFile(HANDLE handle) : handle_(handle) {}
+    ~WindowsOpenFile() override {
+        if (handle_ != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(handle_);
+        }
+    }
+    WindowsOpenFile(const WindowsOpenFile &) = delete;
+    WindowsOpenFile &operator=(const WindowsOpenFile &) = delete;
+
+    FileStatus Status() override {
+        FileStatus status;
+        status.is_regular = ::GetFileType(handle_) == FILE_TYPE_DISK;
+        if (status.is_regular) {
+            LARGE_INTEGER size{};
+            if (!::GetFileSizeEx(handle_, &size)) {
+                ThrowLastError();
+            }
+            status.size = static_cast<std::uint64_t>(size.QuadPart);
+        }
+        return status;
+    }
+
+    void ReadAt(std::uint64_t offset, std::span<std::uint8_t> bytes) override {
+        OVERLAPPED overlapped = At(offset);
+        DWORD done = 0;
+        if (!::ReadFile(handle_, bytes.data(), static_cast<DWORD>(bytes.size()), &done,
+                        &overlapped)) {
+            ThrowLastError();
+        }
+        if (done != bytes.size()) {
+            throw FileAccessError(FileProblem::kOther, "the file ended early");
+        }
+    }
+
+    void WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
+        OVERLAPPED overlapped = At(offset);
+        DWORD done = 0;
+        if (!::WriteFile(handle_, bytes.data(), static_cast<DWORD>(bytes.size()), &done,
+                         &overlapped)) {
+            ThrowLastError();
+        }
+        if (done != bytes.size()) {
+            throw FileAccessError(FileProblem::kOther, "the disk took only part of the write");
+        }
+    }
+
+    void Flush() override {
+        if (!::FlushFileBuffers(handle_)) {
+            ThrowLastError();
+        }
+    }
+
+    void Close() override {
+        const HANDLE handle = handle_;
+        handle_ = INVALID_HANDLE_VALUE;
+        if (!::CloseHandle(handle)) {
+            ThrowLastError();
+        }
+    }
+
+private:
+    HANDLE handle_;
+};
+
+}  // namespace
+
+std::unique_ptr<OpenFile> OsFileAccess::Open(const std::string &name, FileOpenMode mode) {
+    const std::wstring wide = Widen(name);
+    // CreateFile refuses a folder with "access denied"; tell it apart first.
+    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        throw FileAccessError(FileProblem::kIsFolder, "it is a folder");
+    }
+    const DWORD access = mode == FileOpenMode::kRead ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
+    // OPEN_EXISTING never creates a file and never truncates one. The
+    // emulator may hold the save state open, so sharing is allowed.
+    const HANDLE handle = ::CreateFileW(wide.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        ThrowLastError();
+    }
+    return std::make_unique<WindowsOpenFile>(handle);
+}
+
+}  // namespace korvane
