@@ -5,7 +5,7 @@
 # Building and starting the editor.
 KORVANE_BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev fonts-liberation2"
 # Building and running every test, and the benchmarks.
-KORVANE_TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils openbox time
+KORVANE_TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils openbox time locales
     desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64"
 
 korvane_missing_packages() {

@@ -52,10 +52,12 @@ TEST(ParseFieldText, ReadsTheNumberAtTheStartOfTheText) {
 }
 
 TEST(ParseFieldText, IgnoresTheUsersDecimalSeparator) {
-    const char *comma_locales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"};
-    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    struct RestoreLocale {
+        std::string saved = std::setlocale(LC_ALL, nullptr);
+        ~RestoreLocale() { std::setlocale(LC_ALL, saved.c_str()); }
+    } restore;
     const char *chosen = nullptr;
-    for (const char *name : comma_locales) {
+    for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"}) {
         if (std::setlocale(LC_ALL, name) != nullptr) {
             chosen = name;
             break;
@@ -64,9 +66,10 @@ TEST(ParseFieldText, IgnoresTheUsersDecimalSeparator) {
     if (chosen == nullptr) {
         GTEST_SKIP() << "no locale with a decimal comma is installed";
     }
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",") << chosen;
     EXPECT_EQ(ParseFieldText("1.5"), 1.5);
     EXPECT_EQ(ParseFieldText("1,9"), 1);
-    std::setlocale(LC_ALL, saved.c_str());
+    EXPECT_EQ(ParseFieldText("2,5"), 2);
 }
 
 TEST(ParseFieldText, RandomTextNeverGivesNaN) {

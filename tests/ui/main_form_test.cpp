@@ -225,6 +225,21 @@ private slots:
         QVERIFY(Action("mnuSave")->isEnabled());
     }
 
+    void disabledSaveCantBeChosen() {
+        const std::string name = PutSaveState({1, 1, 0, 1, 0});
+        const std::vector<std::uint8_t> before = files_.Bytes(name);
+        QTest::keyClick(form_.get(), Qt::Key_F, Qt::AltModifier);
+        QMenu *file = Find<QMenu>("mnuFile");
+        QTRY_VERIFY(file->isVisible());
+        QTest::keyClick(file, Qt::Key_S);
+        QTest::mouseClick(file, Qt::LeftButton, {},
+                          file->actionGeometry(Action("mnuSave")).center());
+        QCOMPARE(files_.opens(), 0);
+        QVERIFY(files_.Bytes(name) == before);
+        QVERIFY(messages_.shown.empty());
+        file->close();
+    }
+
     // Typed text, the text the rule leaves, and the value a save stores.
     void typingKeepsFieldsInRange_data() {
         QTest::addColumn<QString>("box");

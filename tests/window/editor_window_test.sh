@@ -105,6 +105,13 @@ eval "$(xdotool getwindowgeometry --shell "$about")"
 [ "$WIDTH" = 312 ] && [ "$HEIGHT" = 216 ] || fail "About window is ${WIDTH}x$HEIGHT"
 [ "$X" = $(((1024 - 312) / 2)) ] && [ "$Y" = $(((768 - 216) / 2)) ] ||
     fail "About window is not centred: $X,$Y"
+# No title bar, no task-bar button (a utility window), and no owner window.
+about_decorations=$(xprop -id "$about" _MOTIF_WM_HINTS | awk -F', ' '{print $3}')
+[ "$((about_decorations))" = 0 ] || fail "the About window is decorated: $about_decorations"
+xprop -id "$about" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_UTILITY ||
+    fail "the About window would get a task-bar button"
+owner=$(xprop -id "$about" WM_TRANSIENT_FOR | awk '{print $NF}')
+[ "$((owner))" != "$((main_window))" ] || fail "the About window is owned by the main window"
 xdotool windowactivate --sync "$main_window"
 keys alt+F4
 wait_for no_window "Korvane - Quellmark" || fail "the main window did not close"
