@@ -29,6 +29,9 @@ put_bytes() {  # FILE OFFSET HEX...
     printf "$(printf '\\x%s' "$@")" | dd of="$file" bs=1 seek="$offset" conv=notrunc status=none
 }
 keys() { xdotool key --clearmodifiers --delay 60 "$@"; sleep 0.3; }
+# menu KEY...: Alt+F opens the File menu; the keys follow once it is open,
+# so that a slow machine does not lose them.
+menu() { keys alt+f; sleep 0.5; keys "$@"; }
 type_text() { xdotool type --clearmodifiers --delay 40 "$1"; sleep 0.3; }
 
 start_editor() {
@@ -65,8 +68,9 @@ decorations=$(xprop -id "$main_window" _MOTIF_WM_HINTS | awk -F', ' '{print $3}'
 (( (decorations & 0x60) == 0 )) || fail "minimise or maximise box asked for: $decorations"
 
 step "File > Load with the keyboard, the path typed into the Open dialog"
-keys alt+f l
+menu l
 wait_for has_window "Open a Korvane - Quellmark .zs\\* file" || fail "no Open dialog"
+sleep 0.5
 type_text "$state"
 keys Return
 wait_for no_window "Open a Korvane - Quellmark .zs\\* file" || fail "the Open dialog stayed open"
@@ -78,7 +82,7 @@ keys Tab ctrl+a
 type_text "77"
 keys Tab ctrl+a
 type_text "9999"          # three characters at most, and held at 255
-keys alt+f s
+menu s
 saved() { [ "$(bytes_at "$state" 10000 1)" = ff ]; }
 wait_for saved || fail "Beans was not saved: $(bytes_at "$state" 10000 1)"
 [ "$(bytes_at "$state" 267923 2)" = d204 ] || fail "Player 1 HP is $(bytes_at "$state" 267923 2)"
@@ -98,7 +102,7 @@ cmp -s "$state" "$work/saved" || fail "closing the window changed the file"
 
 step "Help > About, then closing the main window leaves the About window and the program"
 start_editor
-keys alt+f Right Return
+menu Right Return
 wait_for has_window "Form1" || fail "no About window"
 about=$(window_named "Form1")
 eval "$(xdotool getwindowgeometry --shell "$about")"
@@ -126,10 +130,10 @@ wait_for process_ended "$editor_pid" || fail "the program kept running after its
 
 step "File > Exit ends everything at once, the About window included"
 start_editor
-keys alt+f Right Return
+menu Right Return
 wait_for has_window "Form1" || fail "no About window"
 xdotool windowactivate --sync "$main_window"
-keys alt+f x
+menu x
 wait_for process_ended "$editor_pid" || fail "File > Exit did not end the program"
 
 step "the editor wrote no file of its own"
