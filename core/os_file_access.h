@@ -11,4 +11,10 @@ public:
     std::unique_ptr<OpenFile> Open(const std::string &name, FileOpenMode mode) override;
 };
 
+// The operating system's files, for whoever is not given other ones.
+inline FileAccess &SystemFileAccess() {
+    static OsFileAccess files;
+    return files;
+}
+
 }  // namespace korvane

@@ -18,6 +18,10 @@ std::string Quoted(const std::string &file_name) {
     return "\"" + file_name + "\"";
 }
 
+std::string NotAFolder(const std::string &file_name) {
+    return Quoted(file_name) + " is a folder, not a save state.";
+}
+
 std::string DescribeOpenFailure(const std::string &file_name, const FileAccessError &error,
                                 FileOpenMode mode) {
     const std::string file = "The file " + Quoted(file_name);
@@ -25,7 +29,7 @@ std::string DescribeOpenFailure(const std::string &file_name, const FileAccessEr
         case FileProblem::kNotFound:
             return file + " does not exist.";
         case FileProblem::kIsFolder:
-            return Quoted(file_name) + " is a folder, not a save state.";
+            return NotAFolder(file_name);
         case FileProblem::kAccessDenied:
             return mode == FileOpenMode::kRead
                        ? file + " can't be read: you don't have permission to open it."
@@ -63,7 +67,7 @@ std::unique_ptr<OpenFile> OpenSaveState(FileAccess &files, const std::string &fi
                              " could not be read: " + error.what() + "." + outcome);
     }
     if (status.is_folder) {
-        throw SaveStateError(Quoted(file_name) + " is a folder, not a save state." + outcome);
+        throw SaveStateError(NotAFolder(file_name) + outcome);
     }
     if (!status.is_regular) {
         throw SaveStateError(Quoted(file_name) +
@@ -91,11 +95,6 @@ std::int16_t DecodeWord(const std::array<std::uint8_t, 2> &bytes) {
 std::array<std::uint8_t, 2> EncodeWord(std::int16_t value) {
     const auto bits = static_cast<std::uint16_t>(value);
     return {static_cast<std::uint8_t>(bits & 0xFF), static_cast<std::uint8_t>(bits >> 8)};
-}
-
-OsFileAccess &SystemFiles() {
-    static OsFileAccess files;
-    return files;
 }
 
 }  // namespace
@@ -139,11 +138,11 @@ void WriteSaveStateFields(FileAccess &files, const std::string &file_name,
 }
 
 SaveStateValues ReadSaveStateFields(const std::string &file_name) {
-    return ReadSaveStateFields(SystemFiles(), file_name);
+    return ReadSaveStateFields(SystemFileAccess(), file_name);
 }
 
 void WriteSaveStateFields(const std::string &file_name, const SaveStateValues &values) {
-    WriteSaveStateFields(SystemFiles(), file_name, values);
+    WriteSaveStateFields(SystemFileAccess(), file_name, values);
 }
 
 }  // namespace korvane

@@ -18,11 +18,6 @@
 namespace korvane {
 namespace {
 
-OsFileAccess &SystemFiles() {
-    static OsFileAccess files;
-    return files;
-}
-
 QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, const QRect &rect) {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
@@ -43,7 +38,7 @@ QLineEdit *MakeTextBox(QWidget *parent, const char *name, const QRect &rect, QLa
 
 }  // namespace
 
-MainForm::MainForm(QWidget *parent) : MainForm(nullptr, nullptr, SystemFiles(), parent) {}
+MainForm::MainForm(QWidget *parent) : MainForm(nullptr, nullptr, SystemFileAccess(), parent) {}
 
 MainForm::MainForm(OpenFileDialog &open_dialog, MessageDialog &messages, FileAccess &files,
                    QWidget *parent)

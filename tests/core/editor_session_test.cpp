@@ -185,6 +185,22 @@ TEST_F(EditorSessionTest, FailedSaveIsReportedAndSaveStaysEnabled) {
     EXPECT_EQ(files.open_now(), 0);
 }
 
+TEST_F(EditorSessionTest, ATextOutOfRangeIsNeverWrittenWrappedOrClamped) {
+    // The rules keep this from happening; should a text ever escape them,
+    // Save writes nothing rather than a value the user never saw.
+    const std::string name = PutSaveState("/saves/game.zs1", {3, 4, 0, 5, 0});
+    LoadFile(name);
+    const std::vector<std::uint8_t> before = files.Bytes(name);
+    beans.on_change = nullptr;
+    beans.SetText("300");
+
+    session.Save();
+
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].prompt.find("nothing was saved"), std::string::npos);
+    EXPECT_TRUE(files.Bytes(name) == before);
+}
+
 TEST_F(EditorSessionTest, ExitEndsTheProgramWithoutWriting) {
     const std::string name = PutSaveState("/saves/game.zs1", {3, 4, 0, 5, 0});
     LoadFile(name);
