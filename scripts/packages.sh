@@ -33,7 +33,8 @@ korvane_ensure_packages() {
     echo "Installing the missing Debian packages: $missing"
     # shellcheck disable=SC2086
     "${run_as_root[@]}" apt-get update -q &&
-        DEBIAN_FRONTEND=noninteractive "${run_as_root[@]}" apt-get install -y -q --no-install-recommends $missing || {
+        "${run_as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+            apt-get install -y -q --no-install-recommends $missing || {
         echo "Could not install: $missing" >&2
         exit 1
     }
