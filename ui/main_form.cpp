@@ -13,6 +13,7 @@
 #include "message_dialog_adapter.h"
 #include "open_file_dialog_adapter.h"
 #include "os_file_access.h"
+#include "save_state_field.h"
 #include "twips.h"
 
 namespace korvane {
@@ -72,11 +73,11 @@ MainForm::MainForm(OpenFileDialog *open_dialog, MessageDialog *messages, FileAcc
     // The events, each running one operation. The text boxes' change event
     // comes for the user's edits and for the program's own setText alike.
     connect(txt_beans_, &QLineEdit::textChanged, this,
-            [this] { ControlInput2(*beans_box_, 255); });
+            [this] { ControlInput2(*beans_box_, kBeans.maximum); });
     connect(txt_player1_hp_, &QLineEdit::textChanged, this,
-            [this] { ControlInput(*player1_box_, 32767); });
+            [this] { ControlInput(*player1_box_, kPlayer1HP.maximum); });
     connect(txt_player2_hp_, &QLineEdit::textChanged, this,
-            [this] { ControlInput(*player2_box_, 32767); });
+            [this] { ControlInput(*player2_box_, kPlayer2HP.maximum); });
 
     // The window's load event: before the window is first shown.
     session_->WindowLoad();
@@ -107,7 +108,6 @@ void MainForm::CreateControls() {
     image1->setAlignment(Qt::AlignCenter);
     image1->setPixmap(QPixmap(QStringLiteral(":/korvane/picture.gif")));
 
-    // Created in tab index order, so Qt's focus chain follows it.
     QLabel *label1_0 = MakeLabel(picture1_, "Label1", QStringLiteral("Player 1 HP"),
                                  TwipsRect(960, 120, 1335, 255));
     label1_0->setProperty("index", 0);
