@@ -22,16 +22,22 @@ void EditorSession::Load() {
         controls_.messages.Show(kNoFileMessage, kMessageInformation, kEditorTitle);
         return;
     }
-    // Save becomes available as soon as there is a name, even if reading the
-    // file then fails: the user may mend the file and save into it.
+    // Save is enabled as soon as there is a name, before the file is read.
+    // Should the read fail, the editor goes back to where it stood: the
+    // texts untouched, Save enabled only if an earlier Load succeeded, and
+    // aimed at the file that Load read. Otherwise Save would write the texts
+    // of another file, or empty ones, into a file the user never saw.
     controls_.save.SetEnabled(true);
+    const std::string file_name = dialog.FileName();
     SaveStateValues values;
     try {
-        values = ReadSaveStateFields(files_, dialog.FileName());
+        values = ReadSaveStateFields(files_, file_name);
     } catch (const SaveStateError &error) {
+        controls_.save.SetEnabled(!loaded_file_name_.empty());
         controls_.messages.Show(error.what(), kMessageWarning, kEditorTitle);
         return;
     }
+    loaded_file_name_ = file_name;
     // Each SetText runs that field's rule before the next value is shown.
     controls_.beans.SetText(FormatFieldValue(values.beans));
     controls_.player1_hp.SetText(FormatFieldValue(values.player1_hp));
@@ -39,7 +45,12 @@ void EditorSession::Load() {
 }
 
 void EditorSession::Save() {
-    const std::string file_name = controls_.open_dialog.FileName();
+    // The menu item is disabled until a Load succeeds; the session holds
+    // to the same rule for whoever calls it directly.
+    if (loaded_file_name_.empty()) {
+        return;
+    }
+    const std::string &file_name = loaded_file_name_;
     try {
         // The rules have kept every text in its field's range, so these
         // conversions can't overflow; should one ever do, nothing is written.

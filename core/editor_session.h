@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "editor_ports.h"
 #include "file_access.h"
 #include "text_box.h"
@@ -23,9 +25,11 @@ struct EditorControls {
     ProgramExit &program;
 };
 
-// The editor's commands and their small state. Whether Save is enabled lives
-// in the Save menu item, the current file name in the Open dialog and the
-// values in the three text boxes, so the session keeps nothing of its own.
+// The editor's commands and their small state. The values live in the three
+// text boxes only. The session remembers one thing: the file that the last
+// successful Load read, which is where Save writes. The Open dialog's name
+// can't serve for that once a Load has failed, since it then names a file
+// whose values were never shown.
 class EditorSession {
 public:
     EditorSession(const EditorControls &controls, FileAccess &files);
@@ -38,6 +42,9 @@ public:
 private:
     EditorControls controls_;
     FileAccess &files_;
+    // Empty until a Load has read a file; Save is enabled exactly when it
+    // is not.
+    std::string loaded_file_name_;
 };
 
 }  // namespace korvane

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPixmap>
+#include <limits>
 
 #include "about_box.h"
 #include "appearance.h"
@@ -123,6 +124,11 @@ void MainForm::CreateControls() {
         MakeTextBox(picture1_, "txtPlayer2HP", TwipsRect(960, 960, 975, 285), label1_1);
     txt_beans_ = MakeTextBox(picture1_, "txtBeans", TwipsRect(2160, 360, 615, 285), label2);
     txt_beans_->setMaxLength(3);
+    // The hit-point boxes take text of any length: QLineEdit would cut a
+    // long paste at 32767 characters and so change the value it reads.
+    for (QLineEdit *edit : {txt_player1_hp_, txt_player2_hp_}) {
+        edit->setMaxLength(std::numeric_limits<int>::max());
+    }
 
     setTabOrder(picture1_, txt_player1_hp_);
     setTabOrder(txt_player1_hp_, txt_player2_hp_);

@@ -157,7 +157,7 @@ TEST_F(EditorSessionTest, CancelledLoadKeepsTheFileChosenBefore) {
     EXPECT_EQ(Texts(), (std::vector<std::string>{"20", "20", "20"}));
 }
 
-TEST_F(EditorSessionTest, FailedLoadIsReportedAndLeavesTheTexts) {
+TEST_F(EditorSessionTest, FailedLoadIsReportedAndLeavesTheEditorAsItWas) {
     LoadFile(PutSaveState("/saves/good.zs1", {3, 4, 0, 5, 0}));
     files.Put("/saves/short.zs1", {MakeSaveStateBytes(500)});
 
@@ -170,6 +170,36 @@ TEST_F(EditorSessionTest, FailedLoadIsReportedAndLeavesTheTexts) {
               std::string::npos);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"3", "4", "5"}));
     EXPECT_TRUE(save_item.enabled);
+
+    // The file is complete by now; Save still writes where the texts came
+    // from, never the first file's values into the second.
+    const std::string later = PutSaveState("/saves/short.zs1", {9, 9, 0, 9, 0});
+    const std::vector<std::uint8_t> untouched = files.Bytes(later);
+    player1.SetText("44");
+    session.Save();
+    EXPECT_TRUE(files.Bytes(later) == untouched);
+    EXPECT_EQ(GetFieldBytes(files.Bytes("/saves/good.zs1")).player1_low, 44);
+}
+
+TEST_F(EditorSessionTest, FailedFirstLoadLeavesSaveDisabled) {
+    files.Put("/saves/short.zs1", {MakeSaveStateBytes(500)});
+    std::optional<bool> enabled_at_open;
+    files.on_open = [&](const std::string &, FileOpenMode) {
+        enabled_at_open = save_item.enabled;
+    };
+
+    LoadFile("/saves/short.zs1");
+
+    EXPECT_EQ(enabled_at_open, true);  // the steps of a Load keep their order
+    EXPECT_FALSE(save_item.enabled);
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"", "", ""}));
+
+    // Completed later, the file still gets no empty texts written as zeros.
+    const std::string later = PutSaveState("/saves/short.zs1", {9, 9, 0, 9, 0});
+    const std::vector<std::uint8_t> untouched = files.Bytes(later);
+    session.Save();
+    EXPECT_TRUE(files.Bytes(later) == untouched);
 }
 
 TEST_F(EditorSessionTest, FailedSaveIsReportedAndSaveStaysEnabled) {

@@ -317,6 +317,22 @@ private slots:
         QCOMPARE(beans->text(), QString());
     }
 
+    void aLongPasteIntoAHitPointBoxKeepsItsValue() {
+        const std::string name = PutSaveState({1, 1, 0, 1, 0});
+        dialog_.answers.push_back(name);
+        Action("mnuLoad")->trigger();
+        const QString long_paste = QString(40000, QLatin1Char('0')) + QLatin1Char('5');
+        QApplication::clipboard()->setText(long_paste);
+        QLineEdit *hp = Box("txtPlayer2HP");
+        hp->selectAll();
+        hp->paste();
+        QCOMPARE(hp->text(), long_paste);
+
+        Action("mnuSave")->trigger();
+        const FieldBytes stored = GetFieldBytes(files_.Bytes(name));
+        QCOMPARE(stored.player2_low | stored.player2_high << 8, 5);
+    }
+
     void loadWithoutANameShowsTheMessage() {
         dialog_.answers.push_back(std::nullopt);
         Action("mnuLoad")->trigger();
