@@ -219,8 +219,13 @@ def main():
     for size, pixels in icons:
         write_png(os.path.join(HERE, "korvane-%d.png" % size), size, pixels)
     write_ico(os.path.join(HERE, "korvane.ico"), icons[:2])
-    write_gif(os.path.join(HERE, "picture.gif"), 54, render(picture, 54))
-    write_gif(os.path.join(HERE, "emblem.gif"), 80, render(emblem, 80), transparent=255)
+    # Each picture also at double resolution, which Qt picks by its "@2x"
+    # name on a high-density screen: the same drawing, twice as fine.
+    for scale, suffix in ((1, ""), (2, "@2x")):
+        write_gif(os.path.join(HERE, "picture%s.gif" % suffix), 54 * scale,
+                  render(picture, 54 * scale))
+        write_gif(os.path.join(HERE, "emblem%s.gif" % suffix), 80 * scale,
+                  render(emblem, 80 * scale), transparent=255)
 
 
 if __name__ == "__main__":

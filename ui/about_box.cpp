@@ -1,7 +1,9 @@
 #include "about_box.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
@@ -9,6 +11,7 @@
 #include <QScreen>
 
 #include "appearance.h"
+#include "control_array.h"
 #include "display_text.h"
 #include "program_version.h"
 #include "twips.h"
@@ -39,17 +42,13 @@ QLabel *MakeLabel(QWidget *frame, const char *name, const QString &text, const Q
     return label;
 }
 
-void SetTextColour(QLabel *label, const QColor &colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
 }  // namespace
 
-AboutBox::AboutBox() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+AboutBox::AboutBox() : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Form1"));
+    // The title is never seen; a screen reader says this instead.
+    setAccessibleName(QStringLiteral("About Korvane - Quellmark"));
     setAttribute(Qt::WA_DeleteOnClose);
     // Qt lets a tool window close without keeping the program alive; this
     // one counts like the main window, so the program ends only when the
@@ -69,69 +68,103 @@ AboutBox::AboutBox() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);  // etched, no caption
     frame1->setAutoFillBackground(true);
 
-    // Created in tab index order; cmdExit is the only one that takes focus.
-    auto *cmd_exit = new QPushButton(QStringLiteral("Exit"), frame1);
-    cmd_exit->setObjectName(QStringLiteral("cmdExit"));
-    cmd_exit->setGeometry(TwipsRect(3900, 120, 495, 315));
-    cmd_exit->setFont(normal);
-    cmd_exit->setDefault(true);
-    cmd_exit->setAutoDefault(true);
-    cmd_exit->setCursor(Qt::CrossCursor);
-    connect(cmd_exit, &QPushButton::clicked, this, &QWidget::close);
+    // Created in reading order, row by row from the top and left to right
+    // in a row, since a screen reader reads them in the order of creation.
+    // That order also stacks them: the Exit button comes after the program
+    // name, which it overlaps and is drawn over.
+    auto *image1 = new QLabel(frame1);
+    image1->setObjectName(QStringLiteral("Image1"));
+    image1->setGeometry(TwipsRect(120, 240, 1200, 1200));
+    image1->setPixmap(Artwork(QStringLiteral(":/korvane/emblem.gif"), image1->size(),
+                              image1->devicePixelRatioF()));
+    image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image1->setAccessibleName(QStringLiteral("Korvane - Quellmark emblem"));
 
     lbl_program_name_ = MakeLabel(frame1, "lblProgramName", kTemplate,
                                   TwipsRect(1440, 240, 2895, 255), DialogFont(9.75, true));
+
+    // The only control that takes the focus.
+    cmd_exit_ = new QPushButton(QStringLiteral("Exit"), frame1);
+    cmd_exit_->setObjectName(QStringLiteral("cmdExit"));
+    cmd_exit_->setGeometry(TwipsRect(3900, 120, 495, 315));
+    cmd_exit_->setFont(normal);
+    cmd_exit_->setDefault(true);
+    cmd_exit_->setAutoDefault(true);
+    cmd_exit_->setCursor(Qt::CrossCursor);
+    connect(cmd_exit_, &QPushButton::clicked, this, &QWidget::close);
+
     lbl_program_type_ =
         MakeLabel(frame1, "lblProgramType", kTemplate, TwipsRect(1440, 480, 2655, 255), bold);
-
+    lbl_program_version_ =
+        MakeLabel(frame1, "lblProgramVersion", kTemplate, TwipsRect(1440, 720, 735, 255), normal);
+    QLabel *label6_0 = MakeLabel(frame1, "Label6", QStringLiteral("Programming: Sam"),
+                                 TwipsRect(1440, 960, 1695, 255), normal);
+    label6_1_ = MakeLabel(frame1, "Label6", QStringLiteral("Offsets: Alex"),
+                          TwipsRect(1440, 1200, 1335, 255), normal, Background::kTransparent);
+    label7_ = MakeLabel(frame1, "Label7", kTemplate, TwipsRect(120, 1440, 4215, 975), normal);
+    MakeLabel(frame1, "Label4", QStringLiteral("URL:"), TwipsRect(120, 2400, 495, 255), normal);
+    QLabel *label5 = MakeLabel(frame1, "Label5", QStringLiteral("www.example.org"),
+                               TwipsRect(600, 2400, 3135, 255), bold);
     QLabel *email1_0 = MakeLabel(frame1, "lblEmail1", QStringLiteral("Email: "),
                                  TwipsRect(120, 2640, 495, 255), normal);
     QLabel *address1_0 = MakeLabel(frame1, "lblEmailAdress1", QStringLiteral("sam@example.org"),
                                    TwipsRect(600, 2640, 1935, 255), normal);
-    SetTextColour(address1_0, kDesktopColour);
     lbl_email1_1_ = MakeLabel(frame1, "lblEmail1", QStringLiteral("Email: "),
                               TwipsRect(120, 2880, 495, 255), normal, Background::kTransparent);
     lbl_email_adress1_1_ =
         MakeLabel(frame1, "lblEmailAdress1", QStringLiteral("alex@example.org"),
                   TwipsRect(600, 2880, 1935, 255), normal, Background::kTransparent);
-    SetTextColour(lbl_email_adress1_1_, kDesktopColour);
 
-    lbl_program_version_ =
-        MakeLabel(frame1, "lblProgramVersion", kTemplate, TwipsRect(1440, 720, 735, 255), normal);
-    MakeLabel(frame1, "Label4", QStringLiteral("URL:"), TwipsRect(120, 2400, 495, 255), normal);
-    QLabel *label5 = MakeLabel(frame1, "Label5", QStringLiteral("www.example.org"),
-                               TwipsRect(600, 2400, 3135, 255), bold);
-    SetTextColour(label5, kDesktopColour);
-
-    QLabel *label6_0 = MakeLabel(frame1, "Label6", QStringLiteral("Programming: Sam"),
-                                 TwipsRect(1440, 960, 1695, 255), normal);
-    SetTextColour(label6_0, blue);
-    label6_1_ = MakeLabel(frame1, "Label6", QStringLiteral("Offsets: Alex"),
-                          TwipsRect(1440, 1200, 1335, 255), normal, Background::kTransparent);
-    SetTextColour(label6_1_, blue);
-    label7_ = MakeLabel(frame1, "Label7", kTemplate, TwipsRect(120, 1440, 4215, 975), normal);
-
-    auto *image1 = new QLabel(frame1);
-    image1->setObjectName(QStringLiteral("Image1"));
-    image1->setGeometry(TwipsRect(120, 240, 1200, 1200));
-    image1->setPixmap(QPixmap(QStringLiteral(":/korvane/emblem.gif")));
-    image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    coloured_labels_ = {{label6_0, blue},
+                        {label6_1_, blue},
+                        {label5, kDesktopColour},
+                        {address1_0, kDesktopColour},
+                        {lbl_email_adress1_1_, kDesktopColour}};
+    ApplyTextColours();
 
     // The members of index 1 of each control array are hidden at first.
     for (QLabel *label : {email1_0, address1_0, label6_0}) {
-        label->setProperty("index", 0);
+        SetControlIndex(label, 0);
     }
     for (QLabel *label : {lbl_email1_1_, lbl_email_adress1_1_, label6_1_}) {
-        label->setProperty("index", 1);
+        SetControlIndex(label, 1);
         label->hide();
     }
-    // The Exit button is drawn over the end of a long program name.
-    cmd_exit->raise();
-    cmd_exit->setFocus();
+    cmd_exit_->setFocus();
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
+}
+
+void AboutBox::ApplyTextColours() {
+    // Every label shows the window's own background, opaque or not. The
+    // labels' palettes name their text colour alone and take every other
+    // colour from the window; they still hold the old ones while the
+    // window hears of a new scheme, so the window's colour is the one used.
+    const QColor background = palette().color(QPalette::Window);
+    for (const auto &[label, colour] : coloured_labels_) {
+        QPalette text_only;
+        text_only.setColor(QPalette::WindowText, ReadableColour(colour, background));
+        label->setPalette(text_only);
+    }
+}
+
+void AboutBox::changeEvent(QEvent *event) {
+    // A new colour scheme: the fixed colours are weighed against it again.
+    if (event->type() == QEvent::PaletteChange) {
+        ApplyTextColours();
+    }
+    QDialog::changeEvent(event);
+}
+
+void AboutBox::keyPressEvent(QKeyEvent *event) {
+    // There is no cancel button, so Esc does nothing; a dialog would close.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ShowAboutBox() {
@@ -152,6 +185,12 @@ void ShowAboutBox() {
                     "Thanks to Alex for finding where the values are kept.\r\n"
                     "Thanks to Jo for testing every release."));
     box->show();
+    // Asked for by the user, the window comes up active with its Exit
+    // button focused, so that Enter or Space closes it at once; also when
+    // it was open already, perhaps behind the main window.
+    box->raise();
+    box->activateWindow();
+    box->cmd_exit_->setFocus();
 }
 
 }  // namespace korvane

@@ -1,6 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include <QColor>
+#include <QDialog>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -10,7 +13,8 @@ namespace korvane {
 // The About window: borderless, modeless, owned by no window, centred on
 // the screen when created. It keeps the program running while it is open,
 // like any other of the program's windows, and is destroyed when closed.
-class AboutBox : public QWidget {
+// It is a dialog, so that a screen reader presents it as one.
+class AboutBox : public QDialog {
     Q_OBJECT
 
 public:
@@ -18,9 +22,16 @@ public:
     // "Template" captions and the second credit and e-mail rows not shown.
     AboutBox();
 
+protected:
+    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     friend void ShowAboutBox();
 
+    void ApplyTextColours();
+
+    QPushButton *cmd_exit_;
     QLabel *lbl_program_name_;
     QLabel *lbl_program_type_;
     QLabel *lbl_program_version_;
@@ -28,10 +39,12 @@ private:
     QLabel *lbl_email1_1_;
     QLabel *lbl_email_adress1_1_;
     QLabel *label7_;
+    // The labels drawn in a colour of their own, with that colour.
+    std::vector<std::pair<QLabel *, QColor>> coloured_labels_;
 };
 
-// The About command: fills the open About window, or a new one, and shows
-// it; returns at once.
+// The About command: fills the open About window, or a new one, shows it
+// and makes it the active window; returns at once.
 void ShowAboutBox();
 
 }  // namespace korvane

@@ -1,6 +1,21 @@
 #include "appearance.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace korvane {
+namespace {
+
+double Linear(double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double RelativeLuminance(const QColor &colour) {
+    return 0.2126 * Linear(colour.redF()) + 0.7152 * Linear(colour.greenF()) +
+           0.0722 * Linear(colour.blueF());
+}
+
+}  // namespace
 
 QFont DialogFont(qreal point_size, bool bold) {
     QFont font;
@@ -20,6 +35,39 @@ QIcon ProgramIcon() {
     icon.addFile(QStringLiteral(":/korvane/korvane-16.png"), QSize(16, 16));
     icon.addFile(QStringLiteral(":/korvane/korvane-32.png"), QSize(32, 32));
     return icon;
+}
+
+QPixmap Artwork(const QString &path, const QSize &size, qreal device_pixel_ratio) {
+    // QIcon finds the "@2x" file beside the named one by itself.
+    return QIcon(path).pixmap(size, device_pixel_ratio);
+}
+
+double ContrastRatio(const QColor &a, const QColor &b) {
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableColour(const QColor &wanted, const QColor &background) {
+    if (ContrastRatio(wanted, background) >= kReadableContrast) {
+        return wanted;
+    }
+    // Below this luminance white stands out more than black does.
+    const bool lighten = RelativeLuminance(background) < 0.179;
+    float hue = 0;
+    float saturation = 0;
+    float lightness = 0;
+    wanted.getHslF(&hue, &saturation, &lightness);
+    constexpr int kSteps = 100;
+    for (int step = 1; step <= kSteps; ++step) {
+        const float t = static_cast<float>(step) / kSteps;
+        const float l = lighten ? lightness + (1.0F - lightness) * t : lightness * (1.0F - t);
+        const QColor candidate = QColor::fromHslF(hue, saturation, l);
+        if (ContrastRatio(candidate, background) >= kReadableContrast) {
+            return candidate;
+        }
+    }
+    return lighten ? QColor(Qt::white) : QColor(Qt::black);
 }
 
 }  // namespace korvane

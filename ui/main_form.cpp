@@ -10,6 +10,7 @@
 
 #include "about_box.h"
 #include "appearance.h"
+#include "control_array.h"
 #include "field_rules.h"
 #include "message_dialog_adapter.h"
 #include "open_file_dialog_adapter.h"
@@ -100,6 +101,8 @@ void MainForm::CreateControls() {
     picture1_->setObjectName(QStringLiteral("Picture1"));
     picture1_->setGeometry(TwipsRect(120, 0, 3135, 1335));
     picture1_->setFocusPolicy(Qt::StrongFocus);
+    // It takes the focus first, so a screen reader names what it holds.
+    picture1_->setAccessibleName(QStringLiteral("Save state values"));
 
     auto *image1 = new QLabel(picture1_);
     image1->setObjectName(QStringLiteral("Image1"));
@@ -107,14 +110,16 @@ void MainForm::CreateControls() {
     image1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     image1->setLineWidth(2);
     image1->setAlignment(Qt::AlignCenter);
-    image1->setPixmap(QPixmap(QStringLiteral(":/korvane/picture.gif")));
+    image1->setPixmap(Artwork(QStringLiteral(":/korvane/picture.gif"), QSize(54, 54),
+                              image1->devicePixelRatioF()));
+    image1->setAccessibleName(QStringLiteral("Korvane - Quellmark picture"));
 
     QLabel *label1_0 = MakeLabel(picture1_, "Label1", QStringLiteral("Player 1 HP"),
                                  TwipsRect(960, 120, 1335, 255));
-    label1_0->setProperty("index", 0);
+    SetControlIndex(label1_0, 0);
     QLabel *label1_1 = MakeLabel(picture1_, "Label1", QStringLiteral("Player 2 HP"),
                                  TwipsRect(960, 720, 1335, 255));
-    label1_1->setProperty("index", 1);
+    SetControlIndex(label1_1, 1);
     QLabel *label2 =
         MakeLabel(picture1_, "Label2", QStringLiteral("Beans"), TwipsRect(2160, 120, 975, 255));
 

@@ -1,5 +1,6 @@
 // The About window and the About command, on the offscreen platform.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QTest>
 
 #include "about_box.h"
+#include "appearance.h"
 #include "fake_editor_ports.h"
 #include "main_form.h"
 #include "memory_file_access.h"
@@ -46,6 +48,16 @@ QLabel *LabelOf(QWidget *box, const char *name, int index = -1) {
         }
     }
     qFatal("no label %s(%d)", name, index);
+}
+
+// The colours of KDE's Breeze Dark scheme.
+QPalette DarkPalette() {
+    QPalette palette(QColor(49, 54, 59), QColor(32, 35, 38));
+    palette.setColor(QPalette::WindowText, QColor(252, 252, 252));
+    palette.setColor(QPalette::Base, QColor(27, 30, 32));
+    palette.setColor(QPalette::Text, QColor(252, 252, 252));
+    palette.setColor(QPalette::ButtonText, QColor(252, 252, 252));
+    return palette;
 }
 
 void CloseAll() {
@@ -217,19 +229,118 @@ private slots:
         // The Exit button lies over the end of the program name.
         QWidget *frame = box->findChild<QWidget *>(QStringLiteral("Frame1"));
         QCOMPARE(frame->childAt(QPoint(270, 20)), exit);
+        // At its own size, twice as fine on a high-density screen.
         const QPixmap emblem = LabelOf(box, "Image1")->pixmap();
-        QCOMPARE(emblem.size(), QSize(80, 80));
+        QCOMPARE(emblem.deviceIndependentSize(), QSizeF(80, 80));
+        QCOMPARE(emblem.devicePixelRatio(), box->devicePixelRatioF());
         QVERIFY(emblem.hasAlphaChannel());
-        QCOMPARE(emblem.toImage().pixelColor(0, 0).alpha(), 0);  // the frame shows around it
-        QCOMPARE(emblem.toImage().pixelColor(40, 40).alpha(), 255);
+        const QImage image = emblem.toImage();
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);  // the frame shows around it
+        QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2).alpha(), 255);
+    }
+
+    // The double-resolution pictures that a high-density screen gets.
+    void doubleResolutionArtwork_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("picture") << ":/korvane/picture" << QSize(54, 54);
+        QTest::newRow("emblem") << ":/korvane/emblem" << QSize(80, 80);
+    }
+
+    void doubleResolutionArtwork() {
+        QFETCH(QString, path);
+        QFETCH(QSize, size);
+        QCOMPARE(QImage(path + QStringLiteral(".gif")).size(), size);
+        QCOMPARE(QImage(path + QStringLiteral("@2x.gif")).size(), size * 2);
+    }
+
+    // A screen reader meets a dialog named for what it is, and reads its
+    // texts as the eye does: row by row from the top, left to right.
+    void screenReaderView() {
+        ShowAboutBox();
+        AboutBox *box = OpenBox();
+        QCOMPARE(box->windowTitle(), QStringLiteral("Form1"));
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(box);
+        QCOMPARE(window->role(), QAccessible::Dialog);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("About Korvane - Quellmark"));
+
+        QAccessibleInterface *frame =
+            QAccessible::queryAccessibleInterface(box->findChild<QWidget *>("Frame1"));
+        QStringList read;
+        for (int i = 0; i < frame->childCount(); ++i) {
+            read << frame->child(i)->text(QAccessible::Name);
+        }
+        const QStringList expected = {
+            QStringLiteral("Korvane - Quellmark emblem"),
+            QStringLiteral("Korvane: Quellmark (SNES)"),
+            QStringLiteral("Exit"),
+            QStringLiteral("Save State Editor"),
+            QStringLiteral("v1.00"),
+            QStringLiteral("Programming: Sam"),
+            QStringLiteral("Offsets: Alex"),
+            LabelOf(box, "Label7")->text(),
+            QStringLiteral("URL:"),
+            QStringLiteral("www.example.org"),
+            QStringLiteral("Email: "),
+            QStringLiteral("sam@example.org"),
+            QStringLiteral("Email: "),
+            QStringLiteral("alex@example.org"),
+        };
+        QCOMPARE(read, expected);
+    }
+
+    // Under a dark colour scheme every text of both windows stays legible,
+    // the fixed colours in lighter forms; under the light one they are the
+    // very colours of the design. The scheme also changes while it is open.
+    void textsReadInLightAndDarkSchemes() {
+        testing::FakeOpenFileDialog dialog;
+        testing::FakeMessageDialog messages;
+        testing::MemoryFileAccess files;
+        MainForm form(dialog, messages, files);
+        form.show();
+        ShowAboutBox();
+        AboutBox *box = OpenBox();
+        const QPalette light = QApplication::palette();
+        QCOMPARE(LabelOf(box, "Label6", 0)->palette().color(QPalette::WindowText),
+                 QColor(0, 0, 255));
+        QCOMPARE(LabelOf(box, "Label5")->palette().color(QPalette::WindowText), kDesktopColour);
+
+        QApplication::setPalette(DarkPalette());
+        QCoreApplication::processEvents();
+        for (QWidget *window : {static_cast<QWidget *>(&form), static_cast<QWidget *>(box)}) {
+            for (QLabel *label : window->findChildren<QLabel *>()) {
+                const QPalette &palette = label->palette();
+                QVERIFY2(ContrastRatio(palette.color(QPalette::WindowText),
+                                       palette.color(QPalette::Window)) >= 4.5,
+                         qPrintable(label->objectName() + QLatin1Char(' ') + label->text()));
+            }
+            for (QLineEdit *edit : window->findChildren<QLineEdit *>()) {
+                QVERIFY(ContrastRatio(edit->palette().color(QPalette::Text),
+                                      edit->palette().color(QPalette::Base)) >= 4.5);
+            }
+            for (QPushButton *button : window->findChildren<QPushButton *>()) {
+                QVERIFY(ContrastRatio(button->palette().color(QPalette::ButtonText),
+                                      button->palette().color(QPalette::Button)) >= 4.5);
+            }
+        }
+        // Still the same hue, only lighter.
+        const QColor dark_blue = LabelOf(box, "Label6", 1)->palette().color(QPalette::WindowText);
+        QCOMPARE(dark_blue.hslHue(), 240);
+        QVERIFY(dark_blue.lightness() > QColor(0, 0, 255).lightness());
+
+        QApplication::setPalette(light);
+        QCoreApplication::processEvents();
+        QCOMPARE(LabelOf(box, "Label6", 1)->palette().color(QPalette::WindowText),
+                 QColor(0, 0, 255));
+        QCOMPARE(LabelOf(box, "lblEmailAdress1", 0)->palette().color(QPalette::WindowText),
+                 kDesktopColour);
     }
 
     void exitHasTheFocusAndEnterOrSpaceClose() {
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
             ShowAboutBox();
             AboutBox *box = OpenBox();
-            box->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(box));
+            QVERIFY(QTest::qWaitForWindowActive(box));  // without being clicked
             auto *exit = box->findChild<QPushButton *>(QStringLiteral("cmdExit"));
             QCOMPARE(QApplication::focusWidget(), exit);
             QVERIFY(exit->isDefault());
@@ -257,8 +368,13 @@ private slots:
         beans->setText(QStringLiteral("43"));
         QCOMPARE(beans->text(), QStringLiteral("43"));
 
-        box->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(box));
+        // Shown again from the main window while open: active once more.
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        QCOMPARE(QApplication::focusWidget(), box->findChild<QPushButton *>("cmdExit"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(CountBoxes(), 0);
         QCOMPARE(beans->text(), QStringLiteral("43"));

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "application_identity.h"
 #include "fake_editor_ports.h"
 #include "main_form.h"
 #include "memory_file_access.h"
@@ -126,8 +129,10 @@ private slots:
         }
         QCOMPARE(Box("txtBeans")->maxLength(), 3);
         QVERIFY(Box("txtPlayer1HP")->maxLength() >= 32767);
+        // At its own size, and twice as fine on a high-density screen.
         const QPixmap picture = LabelAt("Image1", 0)->pixmap();
-        QCOMPARE(picture.size(), QSize(54, 54));
+        QCOMPARE(picture.deviceIndependentSize(), QSizeF(54, 54));
+        QCOMPARE(picture.devicePixelRatio(), form_->devicePixelRatioF());
         // "Beans" lies over the right end of "Player 1 HP".
         const QWidget *picture1 = Find<QWidget>("Picture1");
         const QObjectList order = picture1->children();
@@ -159,14 +164,32 @@ private slots:
     }
 
     void accessibleNames() {
-        const std::pair<const char *, const char *> names[] = {{"txtPlayer1HP", "Player 1 HP"},
-                                                               {"txtPlayer2HP", "Player 2 HP"},
-                                                               {"txtBeans", "Beans"}};
-        for (const auto &[box, name] : names) {
-            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(Box(box));
+        const std::pair<const char *, const char *> names[] = {
+            {"txtPlayer1HP", "Player 1 HP"},
+            {"txtPlayer2HP", "Player 2 HP"},
+            {"txtBeans", "Beans"},
+            {"Picture1", "Save state values"},
+            {"Image1", "Korvane - Quellmark picture"}};
+        for (const auto &[control, name] : names) {
+            QAccessibleInterface *accessible =
+                QAccessible::queryAccessibleInterface(Find<QWidget>(control));
             QVERIFY(accessible != nullptr);
             QCOMPARE(accessible->text(QAccessible::Name), QString::fromLatin1(name));
         }
+    }
+
+    // The desktop finds the window's entry by the desktop file name (the
+    // app id on Wayland) and by WM_CLASS on X11 (StartupWMClass).
+    void applicationIdentityMatchesTheDesktopEntry() {
+        SetApplicationIdentity();
+        QFile entry(QStringLiteral(KORVANE_DESKTOP_ENTRY));
+        QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString text = QString::fromUtf8(entry.readAll());
+        QCOMPARE(QGuiApplication::desktopFileName() + QStringLiteral(".desktop"),
+                 QFileInfo(entry).fileName());
+        QVERIFY2(text.contains(QStringLiteral("\nStartupWMClass=") +
+                               QCoreApplication::applicationName() + QLatin1Char('\n')),
+                 qPrintable(text));
     }
 
     void tabOrderStartsAtThePicture() {

@@ -67,6 +67,13 @@ max=$(sed -n 's/.*maximum size: \(.*\)/\1/p' <<<"$hints")
 decorations=$(xprop -id "$main_window" _MOTIF_WM_HINTS | awk -F', ' '{print $3}')
 (( (decorations & 0x60) == 0 )) || fail "minimise or maximise box asked for: $decorations"
 
+step "the window's class is the one that the desktop entry names"
+entry="$(dirname "$0")/../../packaging/org.example.KorvaneEditor.desktop"
+wm_class=$(xprop -id "$main_window" WM_CLASS | sed 's/.*= //')
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[[ "$wm_class" == *", \"$startup_class\"" ]] ||
+    fail "WM_CLASS is $wm_class, the desktop entry says $startup_class"
+
 step "File > Load with the keyboard, the path typed into the Open dialog"
 menu l
 wait_for has_window "Open a Korvane - Quellmark .zs\\* file" || fail "no Open dialog"
@@ -100,8 +107,25 @@ keys alt+F4
 wait_for process_ended "$editor_pid" || fail "the editor did not end when its window closed"
 cmp -s "$state" "$work/saved" || fail "closing the window changed the file"
 
-step "Help > About, then closing the main window leaves the About window and the program"
+step "Help > About comes up active: Enter closes it at once, and again when shown twice"
 start_editor
+for round in 1 2; do
+    menu Right Return
+    wait_for has_window "Form1" || fail "no About window"
+    about=$(window_named "Form1")
+    if [ "$round" = 2 ]; then
+        # Open already, behind the main window: Help > About brings it back.
+        xdotool windowactivate --sync "$main_window"
+        menu Right Return
+    fi
+    is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$about" ]; }
+    wait_for is_active || fail "the About window is not the active window (round $round)"
+    keys Return
+    wait_for no_window "Form1" || fail "Enter did not close the About window (round $round)"
+done
+
+step "Help > About, then closing the main window leaves the About window and the program"
+xdotool windowactivate --sync "$main_window"
 menu Right Return
 wait_for has_window "Form1" || fail "no About window"
 about=$(window_named "Form1")
