@@ -3,7 +3,14 @@
 namespace korvane {
 
 std::string MakeVersionText(int major, int minor, int revision) {
-    return "v" + std::to_string(major) + "." + std::to_string(minor) + std::to_string(revision);
+    // Appended piece by piece: GCC 12 warns (-Wrestrict, wrongly) about the
+    // temporaries of a chain of operator+ in optimised builds.
+    std::string text = "v";
+    text += std::to_string(major);
+    text += '.';
+    text += std::to_string(minor);
+    text += std::to_string(revision);
+    return text;
 }
 
 }  // namespace korvane

@@ -16,6 +16,9 @@ def mix(a, b, t):
     return tuple(a[i] + (b[i] - a[i]) * t for i in range(3))
 
 
+CREASE = (236, 206, 150)
+
+
 def bean(x, y, cx, cy, radius):
     """The bean drawn on every picture: a tilted oval with a pale crease.
     Returns a colour, or None outside the bean."""
@@ -28,7 +31,7 @@ def bean(x, y, cx, cy, radius):
         return None
     crease = abs(v - 0.18 * b * math.sin(u / a * math.pi)) < b * 0.09 and abs(u) < a * 0.78
     if crease:
-        return (236, 206, 150)
+        return CREASE
     light = 1.0 - 0.55 * d - 0.25 * (u + v) / (a + b)
     return mix((70, 34, 12), (182, 104, 48), light)
 
@@ -54,16 +57,45 @@ def emblem(x, y, size):
     return bean(x, y, c, c, size * 0.25) or field
 
 
+# The program icon's tile: its half width and its corner radius, as parts of
+# the icon's size, and the top and bottom colours of its gradient.
+TILE_HALF, TILE_CORNER = 0.44, 0.18
+TILE_TOP, TILE_BOTTOM = (120, 196, 92), (30, 110, 60)
+BEAN_RADIUS = 0.4
+
+
 def icon(x, y, size):
-    """The program icon: a bean on a rounded green tile."""
+    """The program icon: a bean on a rounded green tile; None outside."""
     c = size / 2
-    k = size * 0.5 - size * 0.06
-    corner = size * 0.18
+    k = size * TILE_HALF
+    corner = size * TILE_CORNER
     dx, dy = max(abs(x - c) - (k - corner), 0), max(abs(y - c) - (k - corner), 0)
     if math.hypot(dx, dy) > corner:
-        return (255, 255, 255)
-    tile = mix((120, 196, 92), (30, 110, 60), y / size)
-    return bean(x, y, c, c, size * 0.4) or tile
+        return None
+    tile = mix(TILE_TOP, TILE_BOTTOM, y / size)
+    return bean(x, y, c, c, size * BEAN_RADIUS) or tile
+
+
+def on_white(draw):
+    """The same drawing with a white surround, for 24-bit icons."""
+    return lambda x, y, size: draw(x, y, size) or (255, 255, 255)
+
+
+def render_rgba(draw, size, samples=4):
+    """Draws with supersampling into (red, green, blue, alpha) pixels whose
+    alpha is the part of the pixel that the drawing covers."""
+    pixels = []
+    for py in range(size):
+        for px in range(size):
+            found = [draw(px + (sx + 0.5) / samples, py + (sy + 0.5) / samples, size)
+                     for sy in range(samples) for sx in range(samples)]
+            found = [c for c in found if c is not None]
+            if not found:
+                pixels.append((0, 0, 0, 0))
+                continue
+            colour = tuple(round(sum(c[i] for c in found) / len(found)) for i in range(3))
+            pixels.append(colour + (round(255 * len(found) / (samples * samples)),))
+    return pixels
 
 
 def render(draw, size, samples=4):
@@ -87,7 +119,9 @@ def render(draw, size, samples=4):
 
 
 def write_png(path, size, pixels):
-    """24-bit colour, no palette and no alpha channel."""
+    """24-bit colour without a palette, or 32-bit with an alpha channel when
+    the pixels have four values."""
+    channels = len(pixels[0])
     rows = b"".join(b"\0" + bytes(v for p in pixels[y * size:(y + 1) * size] for v in p)
                     for y in range(size))
 
@@ -97,7 +131,8 @@ def write_png(path, size, pixels):
 
     with open(path, "wb") as out:
         out.write(b"\x89PNG\r\n\x1a\n")
-        out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0)))
+        out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8,
+                                                   6 if channels == 4 else 2, 0, 0, 0)))
         out.write(chunk(b"IDAT", zlib.compress(rows, 9)))
         out.write(chunk(b"IEND", b""))
 
@@ -214,11 +249,52 @@ def write_gif(path, size, pixels, transparent=None):
         out.write(b"\x00\x3B")
 
 
+def write_icon_svg(path):
+    """The program icon as a scalable drawing, on a 256-unit square: the
+    same tile, gradient and bean as the pixel icons."""
+    size = 256
+    c, k, corner = size / 2, size * TILE_HALF, size * TILE_CORNER
+    a, b = size * BEAN_RADIUS, size * BEAN_RADIUS * 0.68
+    crease = " ".join("%.1f,%.1f" % (u, 0.18 * b * math.sin(u / a * math.pi))
+                      for u in (a * 0.78 * (i / 20 - 1) for i in range(41)))
+    hex_colour = lambda rgb: "#%02x%02x%02x" % rgb
+    svg = f"""<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" \
+viewBox="0 0 {size} {size}">
+  <defs>
+    <linearGradient id="tile" x1="0" y1="0" x2="0" y2="1">
+      <stop offset="0" stop-color="{hex_colour(TILE_TOP)}"/>
+      <stop offset="1" stop-color="{hex_colour(TILE_BOTTOM)}"/>
+    </linearGradient>
+    <radialGradient id="bean" cx="0.35" cy="0.3" r="0.75">
+      <stop offset="0" stop-color="#b66830"/>
+      <stop offset="1" stop-color="#46220c"/>
+    </radialGradient>
+  </defs>
+  <rect x="{c - k:g}" y="{c - k:g}" width="{2 * k:g}" height="{2 * k:g}" rx="{corner:g}" \
+fill="url(#tile)"/>
+  <g transform="translate({c:g} {c:g}) rotate(35)">
+    <ellipse rx="{a:g}" ry="{b:g}" fill="url(#bean)"/>
+    <polyline points="{crease}" fill="none" stroke="{hex_colour(CREASE)}" stroke-width="{0.18 * b:.1f}" \
+stroke-linecap="round"/>
+  </g>
+</svg>
+"""
+    with open(path, "w") as out:
+        out.write(svg)
+
+
 def main():
-    icons = [(size, render(icon, size)) for size in (16, 32, 48)]
+    # The window's icon and the Windows icon: 24-bit, on white.
+    icons = [(size, render(on_white(icon), size)) for size in (16, 32)]
     for size, pixels in icons:
         write_png(os.path.join(HERE, "korvane-%d.png" % size), size, pixels)
-    write_ico(os.path.join(HERE, "korvane.ico"), icons[:2])
+    write_ico(os.path.join(HERE, "korvane.ico"), icons)
+    # The desktop's icons: transparent around the tile, up to 256 pixels.
+    themed = os.path.join(HERE, "hicolor")
+    os.makedirs(themed, exist_ok=True)
+    for size in (16, 24, 32, 48, 64, 128, 256):
+        write_png(os.path.join(themed, "korvane-%d.png" % size), size, render_rgba(icon, size))
+    write_icon_svg(os.path.join(themed, "korvane.svg"))
     # Each picture also at double resolution, which Qt picks by its "@2x"
     # name on a high-density screen: the same drawing, twice as fine.
     for scale, suffix in ((1, ""), (2, "@2x")):

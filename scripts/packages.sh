@@ -4,9 +4,12 @@
 
 # Building and starting the editor.
 KORVANE_BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev fonts-liberation2"
+# Building the Debian package.
+KORVANE_PACKAGE_PACKAGES="dpkg-dev file binutils"
 # Building and running every test, and the benchmarks.
-KORVANE_TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils openbox time locales
-    desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64"
+KORVANE_TEST_PACKAGES="$KORVANE_PACKAGE_PACKAGES libgtest-dev libbenchmark-dev xvfb xauth xdotool
+    x11-utils openbox dbus-daemon time locales desktop-file-utils appstream
+    binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64"
 
 korvane_missing_packages() {
     local package
@@ -22,20 +25,33 @@ korvane_ensure_packages() {
     [ -z "$missing" ] && return 0
     local run_as_root=()
     if [ "$(id -u)" -ne 0 ]; then
-        if command -v sudo >/dev/null 2>&1; then
-            run_as_root=(sudo)
-        else
+        if ! korvane_may_sudo; then
             echo "These Debian packages are missing: $missing" >&2
-            echo "Install them as root with: apt-get install $missing" >&2
+            echo "Ask whoever administers this machine to install them as root:" >&2
+            echo "    apt-get install $missing" >&2
             exit 1
         fi
+        run_as_root=(sudo)
     fi
     echo "Installing the missing Debian packages: $missing"
     # shellcheck disable=SC2086
     "${run_as_root[@]}" apt-get update -q &&
         "${run_as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
             apt-get install -y -q --no-install-recommends $missing || {
-        echo "Could not install: $missing" >&2
+        echo "Could not install these Debian packages: $missing" >&2
+        echo "Install them as root with: apt-get install $missing" >&2
         exit 1
     }
+}
+
+# Whether sudo can be used here: at once, without a password, or after one
+# prompt at a terminal for a member of the groups that Debian and Ubuntu
+# give sudo to. Anyone else would only be asked for a password in vain.
+korvane_may_sudo() {
+    command -v sudo >/dev/null 2>&1 || return 1
+    sudo -n true 2>/dev/null && return 0
+    [ -t 0 ] || return 1
+    id -nG | tr ' ' '\n' | grep -qx -E 'sudo|admin|wheel' || return 1
+    echo "Installing packages needs root: sudo asks for your password."
+    sudo -v
 }

@@ -1,7 +1,10 @@
-# Sourced by the scripts that need a display: starts a private X server, and
-# a window manager when asked, with a fresh HOME so that nothing touches the
-# user's own settings. Every process started through it, and its folder,
-# are gone when the calling script exits.
+# Sourced by the scripts that need a display: starts a private X server, a
+# session bus of its own, and a window manager when asked, with a fresh HOME
+# and XDG folders, so that nothing reaches the user's own settings. The
+# desktop's variables that change sizes, themes or dialogs are cleared or
+# pinned, so the programs look and behave the same on any machine. Every
+# process started through it, and its folder, are gone when the calling
+# script exits.
 
 korvane_pids=()
 korvane_work=
@@ -13,25 +16,63 @@ korvane_stop_x() {
     [ -n "$korvane_work" ] && rm -rf "$korvane_work"
 }
 
+# The calling environment as the programs under test see it: no trace of
+# the user's desktop session, its bus, its scale or its platform theme.
+korvane_pin_desktop() {
+    local name
+    for name in $(compgen -e); do
+        case "$name" in
+            QT_* | GDK_* | GTK_* | GIO_* | KDE_* | GNOME_* | XDG_* | LC_* | DESKTOP_* | \
+                XCURSOR_* | XMODIFIERS | SESSION_MANAGER | WAYLAND_* | DBUS_* | DISPLAY | \
+                XAUTHORITY | LANGUAGE | NO_AT_BRIDGE)
+                unset "$name"
+                ;;
+        esac
+    done
+    export LANG=C.UTF-8
+    # Qt's own file dialog and styles, whatever the desktop's plugins are.
+    export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=generic
+    export HOME="$korvane_work/home"
+    export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
+    export XDG_STATE_HOME="$HOME/.local/state"
+    # Caches that libraries keep (fontconfig's, openbox's log) live beside
+    # HOME, so that what lands in HOME is what the programs themselves wrote.
+    export XDG_CACHE_HOME="$korvane_work/cache"
+    export XDG_RUNTIME_DIR="$korvane_work/runtime"
+    export XDG_CONFIG_DIRS=/etc/xdg XDG_DATA_DIRS=/usr/local/share:/usr/share
+    mkdir -p "$HOME" "$XDG_CACHE_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# korvane_wait_for_file FILE WHAT: up to 10 seconds for a program to write
+# FILE; stops the calling script with WHAT's log otherwise.
+korvane_wait_for_file() {
+    local _
+    for _ in $(seq 100); do [ -s "$1" ] && return 0; sleep 0.1; done
+    echo "$2 did not start: $(cat "$korvane_work/$2.log" 2>/dev/null)" >&2
+    exit 1
+}
+
 # korvane_start_x NAME SCREEN [wm]: a folder /tmp/NAME.XXXXXX ($korvane_work),
-# Xvfb with SCREEN (such as 1024x768x24) on a free display, and openbox
-# with "wm".
+# Xvfb with SCREEN (such as 1024x768x24) on a free display, a session bus,
+# and openbox with "wm".
 korvane_start_x() {
     korvane_work=$(mktemp -d "/tmp/$1.XXXXXX")
     trap korvane_stop_x EXIT
-    export HOME="$korvane_work/home" XDG_RUNTIME_DIR="$korvane_work/runtime"
-    unset XDG_CONFIG_HOME QT_QPA_PLATFORM QT_SCALE_FACTOR
-    mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+    korvane_pin_desktop
+
+    # Without a bus of its own, a program would join the user's session
+    # bus, or D-Bus would start one and write under HOME.
+    dbus-daemon --session --nofork --nopidfile --address="unix:path=$korvane_work/bus" \
+        --print-address=3 3>"$korvane_work/bus-address" 2>"$korvane_work/dbus-daemon.log" &
+    korvane_pids+=($!)
+    korvane_wait_for_file "$korvane_work/bus-address" dbus-daemon
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$korvane_work/bus-address")
+    export DBUS_SESSION_BUS_ADDRESS
 
     Xvfb -displayfd 3 -screen 0 "$2" -nolisten tcp 3>"$korvane_work/display" \
-        2>"$korvane_work/xvfb.log" &
+        2>"$korvane_work/Xvfb.log" &
     korvane_pids+=($!)
-    local _
-    for _ in $(seq 100); do [ -s "$korvane_work/display" ] && break; sleep 0.1; done
-    if [ ! -s "$korvane_work/display" ]; then
-        echo "Xvfb did not start: $(cat "$korvane_work/xvfb.log")" >&2
-        exit 1
-    fi
+    korvane_wait_for_file "$korvane_work/display" Xvfb
     export DISPLAY=":$(cat "$korvane_work/display")"
     if [ "${3:-}" = wm ]; then
         openbox >"$korvane_work/openbox.log" 2>&1 &

@@ -1,34 +1,44 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks its version, its dependencies (found
-# from the binary) and its files.
+# Builds the Debian package as scripts/package.sh does (a hardened Release
+# build, which also shows that Release builds have no warning) and checks
+# its fields, its dependencies (found from the binary), its files, and,
+# where lintian is installed, that lintian finds no error and no warning.
 #   deb_package_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$(realpath "$1")
 version=$2
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/installed_files.sh"
 out=$(mktemp -d /tmp/korvane-deb-test.XXXXXX)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-cpack --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
-    fail "cpack: $(cat "$out/cpack.log")"
-deb="$out/korvane-editor_${version}_$(dpkg --print-architecture).deb"
-[ -f "$deb" ] || fail "no package: $(ls "$out")"
+KORVANE_EXTRA_CXXFLAGS=-Werror "$here/../../scripts/package.sh" "$build/deb" >"$out/package.log" 2>&1 ||
+    fail "scripts/package.sh: $(cat "$out/package.log")"
+! grep -q 'warning:' "$out/package.log" || fail "the Release build warns: $(grep warning: "$out/package.log")"
+deb="$build/deb/korvane-editor_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || fail "no package: $(ls "$build/deb")"
 
 [ "$(dpkg-deb -f "$deb" Package)" = korvane-editor ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version $(dpkg-deb -f "$deb" Version)"
+[ "$(dpkg-deb -f "$deb" Section)" = utils ] || fail "section $(dpkg-deb -f "$deb" Section)"
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6; do
     grep -q "\b$library (>=" <<<"$depends" || fail "$library missing from Depends: $depends"
 done
+grep -q '\bhicolor-icon-theme\b' <<<"$depends" || fail "hicolor-icon-theme missing: $depends"
 
-id=org.example.KorvaneEditor
-expected="./usr/bin/korvane-editor
-./usr/share/applications/$id.desktop
-./usr/share/icons/hicolor/16x16/apps/$id.png
-./usr/share/icons/hicolor/32x32/apps/$id.png
-./usr/share/icons/hicolor/48x48/apps/$id.png
-./usr/share/metainfo/$id.metainfo.xml"
-files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
-[ "$files" = "$expected" ] || fail "package files differ:
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | sort)
+[ "$files" = "$(korvane_installed_files bin)" ] || fail "package files differ:
 $files"
+dpkg-deb -x "$deb" "$out/root"
+korvane_check_installed_files "$out/root/usr" bin "$version" || fail "the packaged files"
+
+if command -v lintian >/dev/null 2>&1; then
+    lintian --fail-on error,warning "$deb" >"$out/lintian.log" 2>&1 ||
+        fail "lintian: $(cat "$out/lintian.log")"
+    ! grep -E '^[EW]: ' "$out/lintian.log" || fail "lintian: $(cat "$out/lintian.log")"
+else
+    echo "lintian is not installed: the package was not checked with it"
+fi
 echo PASS

@@ -162,8 +162,8 @@ wait_for process_ended "$editor_pid" || fail "File > Exit did not end the progra
 
 step "the editor wrote no file of its own"
 # Qt's file dialog keeps its own state (last folder, history) in the file
-# that every Qt program shares; openbox writes its log. Nothing else.
-written=$(cd "$HOME" && find . -type f ! -path ./.cache/openbox/openbox.log \
-    ! -path ./.config/QtProject.conf | sort | tr '\n' ' ')
+# that every Qt program shares. Caches of the libraries (fontconfig's) and
+# openbox's log go to XDG_CACHE_HOME, outside HOME. Nothing else.
+written=$(cd "$HOME" && find . -type f ! -path ./.config/QtProject.conf | sort | tr '\n' ' ')
 [ -z "$written" ] || fail "files written under HOME: $written"
 echo "PASS"

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the Debian package as a packager would: a Release build with
+# Debian's hardening flags (dpkg-buildflags), stripped, its dependencies
+# read off the binary. Installs what it needs first.
+#   scripts/package.sh [BUILD_DIR]    writes BUILD_DIR/korvane-editor_VERSION_ARCH.deb
+#                                     (BUILD_DIR is build-deb unless given)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/packages.sh
+# shellcheck disable=SC2086
+korvane_ensure_packages $KORVANE_BUILD_PACKAGES $KORVANE_PACKAGE_PACKAGES
+build=${1:-build-deb}
+
+# Fortify, stack protector, read-only relocations and immediate binding.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DKORVANE_BUILD_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS) \
+${KORVANE_EXTRA_CXXFLAGS:-}" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+cmake --build "$build" --parallel
+(cd "$build" && cpack -G DEB)

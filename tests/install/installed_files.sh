@@ -1,0 +1,70 @@
+# Sourced by the install and package tests: what an install of the editor
+# holds, and the checks of its files that both make.
+
+KORVANE_ID=org.example.KorvaneEditor
+KORVANE_ICON_SIZES="16 24 32 48 64 128 256"
+
+# korvane_installed_files BINDIR: the files below the prefix, sorted.
+korvane_installed_files() {
+    {
+        echo "$1/korvane-editor"
+        echo "share/applications/$KORVANE_ID.desktop"
+        echo "share/doc/korvane-editor/changelog.gz"
+        echo "share/doc/korvane-editor/copyright"
+        local size
+        for size in $KORVANE_ICON_SIZES; do
+            echo "share/icons/hicolor/${size}x$size/apps/$KORVANE_ID.png"
+        done
+        echo "share/icons/hicolor/scalable/apps/$KORVANE_ID.svg"
+        echo "share/man/man1/korvane-editor.1.gz"
+        echo "share/metainfo/$KORVANE_ID.metainfo.xml"
+    } | sort
+}
+
+# korvane_check_installed_files PREFIX BINDIR VERSION: prints what is wrong
+# and fails on the first problem.
+korvane_check_installed_files() {
+    local prefix=$1 version=$3
+    local entry="$prefix/share/applications/$KORVANE_ID.desktop"
+    local metainfo="$prefix/share/metainfo/$KORVANE_ID.metainfo.xml"
+    local problem=
+    desktop-file-validate "$entry" || problem="the desktop entry does not validate"
+    local key
+    for key in Exec=korvane-editor TryExec=korvane-editor StartupNotify=true \
+        StartupWMClass=korvane-editor "Icon=$KORVANE_ID"; do
+        grep -qx "$key" "$entry" || problem="$key is not in the desktop entry"
+    done
+    ! grep -q '^MimeType=' "$entry" || problem="a file type is registered"
+    # Pedantic, but for the upper-case letters of the reverse-DNS id.
+    appstreamcli validate --pedantic --no-net "$metainfo" >"$prefix.appstream" 2>&1 ||
+        problem="metainfo: $(cat "$prefix.appstream")"
+    local hint
+    hint=$(grep -E '^[EWIP]: ' "$prefix.appstream" | grep -v 'cid-contains-uppercase-letter' || true)
+    [ -z "$hint" ] || problem="metainfo hints: $hint"
+    grep -q "<release version=\"$version\"" "$metainfo" ||
+        problem="the metainfo's release is not the project's version"
+    grep -q '<project_license>MIT</project_license>' "$metainfo" || problem="no MIT licence"
+
+    # A PNG's width and height stand big-endian at bytes 16 to 23, its
+    # colour type at byte 25: 6 is colour with an alpha channel.
+    local size png
+    for size in $KORVANE_ICON_SIZES; do
+        png="$prefix/share/icons/hicolor/${size}x$size/apps/$KORVANE_ID.png"
+        read -r width height colour < <(od -An -tu1 -j 16 -N 10 "$png" | awk '{
+            print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8, $10}')
+        [ "$width" = "$size" ] && [ "$height" = "$size" ] || problem="$png is ${width}x$height"
+        [ "$colour" = 6 ] || problem="$png has no alpha channel (colour type $colour)"
+    done
+    grep -q '<svg ' "$prefix/share/icons/hicolor/scalable/apps/$KORVANE_ID.svg" ||
+        problem="the scalable icon is no SVG"
+
+    local doc="$prefix/share/doc/korvane-editor"
+    head -n 1 "$doc/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        problem="the copyright file is not machine-readable"
+    grep -q '^License: Expat' "$doc/copyright" || problem="the copyright file names no MIT licence"
+    zcat "$doc/changelog.gz" | head -n 1 | grep -q "^korvane-editor ($version)" ||
+        problem="the changelog does not start with version $version"
+    zcat "$prefix/share/man/man1/korvane-editor.1.gz" | grep -q '^\.TH KORVANE-EDITOR 1' ||
+        problem="the manual page"
+    [ -z "$problem" ] || { echo "$problem" >&2; return 1; }
+}
