@@ -22,6 +22,7 @@ korvane_missing_packages() {
 korvane_ensure_packages() {
     local missing
     missing=$(korvane_missing_packages "$@")
+    missing=${missing% }
     [ -z "$missing" ] && return 0
     local run_as_root=()
     if [ "$(id -u)" -ne 0 ]; then
