@@ -29,19 +29,21 @@ void EditorSession::Load() {
     // of another file, or empty ones, into a file the user never saw.
     controls_.save.SetEnabled(true);
     const std::string file_name = dialog.FileName();
-    SaveStateValues values;
+    FieldValues values{};
     try {
-        values = ReadSaveStateFields(files_, file_name);
+        values = InTableOrder(ReadSaveStateFields(files_, file_name));
     } catch (const SaveStateError &error) {
         controls_.save.SetEnabled(!loaded_file_name_.empty());
-        controls_.messages.Show(error.what(), kMessageWarning, kEditorTitle);
+        controls_.messages.Show(ProblemMessage(error.problem(), FileCommand::kLoad),
+                                kMessageWarning, kEditorTitle);
         return;
     }
     loaded_file_name_ = file_name;
     // Each SetText runs that field's rule before the next value is shown.
-    controls_.beans.SetText(FormatFieldValue(values.beans));
-    controls_.player1_hp.SetText(FormatFieldValue(values.player1_hp));
-    controls_.player2_hp.SetText(FormatFieldValue(values.player2_hp));
+    const auto boxes = controls_.FieldBoxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        boxes[i]->SetText(FormatFieldValue(values[i]));
+    }
 }
 
 void EditorSession::Save() {
@@ -50,22 +52,21 @@ void EditorSession::Save() {
     if (loaded_file_name_.empty()) {
         return;
     }
-    const std::string &file_name = loaded_file_name_;
     try {
         // The rules have kept every text in its field's range, so these
         // conversions can't overflow; should one ever do, nothing is written.
-        SaveStateValues values;
-        values.beans = ToByteValue(ParseFieldText(controls_.beans.Text()));
-        values.player1_hp = ToWordValue(ParseFieldText(controls_.player1_hp.Text()));
-        values.player2_hp = ToWordValue(ParseFieldText(controls_.player2_hp.Text()));
-        WriteSaveStateFields(files_, file_name, values);
+        FieldValues values{};
+        const auto boxes = controls_.FieldBoxes();
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            values[i] = ToFieldValue(kSaveStateFields[i], ParseFieldText(boxes[i]->Text()));
+        }
+        WriteSaveStateFields(files_, loaded_file_name_, FromTableOrder(values));
     } catch (const SaveStateError &error) {
-        controls_.messages.Show(error.what(), kMessageWarning, kEditorTitle);
+        controls_.messages.Show(ProblemMessage(error.problem(), FileCommand::kSave),
+                                kMessageWarning, kEditorTitle);
     } catch (const FieldValueOverflow &) {
-        controls_.messages.Show(
-            "A value is out of its range, so nothing was saved into the file \"" + file_name +
-                "\".",
-            kMessageWarning, kEditorTitle);
+        controls_.messages.Show(OutOfRangeMessage(loaded_file_name_), kMessageWarning,
+                                kEditorTitle);
     }
 }
 

@@ -1,18 +1,15 @@
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "editor_messages.h"
 #include "editor_ports.h"
 #include "file_access.h"
+#include "save_state_field.h"
 #include "text_box.h"
 
 namespace korvane {
-
-inline constexpr const char *kEditorTitle = "Korvane - Quellmark";
-inline constexpr const char *kOpenDialogTitle = "Open a Korvane - Quellmark .zs* file";
-inline constexpr const char *kOpenDialogFilter = "ZSNES Save State (*.zs*)|*.zs*|";
-inline constexpr const char *kNoFileMessage =
-    "Please load a Korvane File or\r\nim gonna go Super Saiya-jin on your ass.";
 
 // What the main window gives the commands to work on.
 struct EditorControls {
@@ -23,6 +20,11 @@ struct EditorControls {
     OpenFileDialog &open_dialog;
     MessageDialog &messages;
     ProgramExit &program;
+
+    // The text boxes in the field table's order.
+    std::array<TextBox *, kSaveStateFields.size()> FieldBoxes() const {
+        return {&beans, &player1_hp, &player2_hp};
+    }
 };
 
 // The editor's commands and their small state. The values live in the three

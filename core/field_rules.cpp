@@ -1,6 +1,7 @@
 #include "field_rules.h"
 
 #include "field_text.h"
+#include "save_state_field.h"
 
 namespace korvane {
 namespace {
@@ -19,12 +20,16 @@ void HoldInRange(TextBox &text_box, std::int16_t minimum, std::int16_t maximum) 
 
 }  // namespace
 
+// The minimums are the field table's: 1 for both hit-point fields, 0 for
+// Beans. The maxima come from the callers, which take them from the table.
+static_assert(kPlayer1HP.minimum == kPlayer2HP.minimum);
+
 void ControlInput(TextBox &text_box, std::int16_t maximum) {
-    HoldInRange(text_box, 1, maximum);
+    HoldInRange(text_box, kPlayer1HP.minimum, maximum);
 }
 
 void ControlInput2(TextBox &text_box, std::int16_t maximum) {
-    HoldInRange(text_box, 0, maximum);
+    HoldInRange(text_box, kBeans.minimum, maximum);
 }
 
 }  // namespace korvane

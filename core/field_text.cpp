@@ -95,4 +95,8 @@ std::int16_t ToWordValue(double number) {
     return ToStoredValue<std::int16_t>(number, "a 16-bit value");
 }
 
+int ToFieldValue(const SaveStateField &field, double number) {
+    return field.width == 1 ? int{ToByteValue(number)} : int{ToWordValue(number)};
+}
+
 }  // namespace korvane

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "save_state_field.h"
+
 namespace korvane {
 
 // A number that doesn't fit the stored byte or word. Wrapping or clamping it
@@ -31,5 +33,12 @@ std::string FormatFieldValue(int value);
 // -32768..32767.
 std::uint8_t ToByteValue(double number);
 std::int16_t ToWordValue(double number);
+
+// The conversion that a field's storage asks for: ToByteValue for the
+// unsigned byte, ToWordValue for a signed 16-bit value.
+int ToFieldValue(const SaveStateField &field, double number);
+static_assert(!kBeans.is_signed && kBeans.width == 1 && kPlayer1HP.is_signed &&
+                  kPlayer1HP.width == 2 && kPlayer2HP.is_signed && kPlayer2HP.width == 2,
+              "every field is stored as ToFieldValue converts it");
 
 }  // namespace korvane

@@ -6,9 +6,11 @@
 
 namespace korvane {
 
-// One edited value of a save state. Positions are 1-based, as the game's
+// One edited value of a save state: where it lies, how it is stored and the
+// range that its field's rule keeps. Positions are 1-based, as the game's
 // tools and the original file documentation count them; the byte offset is
-// the position minus 1.
+// the position minus 1. Multi-byte values are little-endian, and signed
+// ones two's complement.
 struct SaveStateField {
     std::string_view name;
     std::int32_t position;
@@ -28,6 +30,9 @@ inline constexpr SaveStateField kPlayer2HP{"Player2HP", 268180, 2, true, 1, 3276
 // Table order is the order of every read, write and display.
 inline constexpr std::array<SaveStateField, 3> kSaveStateFields{kBeans, kPlayer1HP, kPlayer2HP};
 
+// The widest field, in bytes.
+inline constexpr int kMaximumFieldWidth = 2;
+
 // A file must reach past the last byte of the last field to hold all three.
 inline constexpr std::int64_t kMinimumSaveStateSize = kPlayer2HP.End();
 static_assert(kMinimumSaveStateSize == 268181);
@@ -41,5 +46,23 @@ struct SaveStateValues {
 
     friend bool operator==(const SaveStateValues &, const SaveStateValues &) = default;
 };
+
+// The three values as plain numbers in table order, so that code can walk
+// the table instead of naming each field.
+using FieldValues = std::array<int, kSaveStateFields.size()>;
+
+static_assert(kSaveStateFields[0].name == "Beans" && kSaveStateFields[1].name == "Player1HP" &&
+                  kSaveStateFields[2].name == "Player2HP",
+              "SaveStateValues and the two conversions below follow the table's order");
+
+constexpr FieldValues InTableOrder(const SaveStateValues &values) {
+    return {values.beans, values.player1_hp, values.player2_hp};
+}
+
+// Each number must fit its field; the callers have made sure of that.
+constexpr SaveStateValues FromTableOrder(const FieldValues &values) {
+    return {static_cast<std::uint8_t>(values[0]), static_cast<std::int16_t>(values[1]),
+            static_cast<std::int16_t>(values[2])};
+}
 
 }  // namespace korvane

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <span>
 
 #include "archive_signature.h"
 #include "os_file_access.h"
@@ -10,42 +11,39 @@
 namespace korvane {
 namespace {
 
-// Every message of the editor separates its lines with CR LF.
-constexpr const char *kNewLine = "\r\n";
-constexpr const char *kNothingSaved = "\r\nNothing was saved.";
+using Kind = SaveStateProblem::Kind;
 
-std::string Quoted(const std::string &file_name) {
-    return "\"" + file_name + "\"";
+SaveStateProblem Problem(Kind kind, const std::string &file_name) {
+    SaveStateProblem problem;
+    problem.kind = kind;
+    problem.file_name = file_name;
+    return problem;
 }
 
-std::string NotAFolder(const std::string &file_name) {
-    return Quoted(file_name) + " is a folder, not a save state.";
+[[noreturn]] void Refuse(Kind kind, const std::string &file_name, std::string reason = {}) {
+    SaveStateProblem problem = Problem(kind, file_name);
+    problem.system_reason = std::move(reason);
+    throw SaveStateError(problem);
 }
 
-std::string DescribeOpenFailure(const std::string &file_name, const FileAccessError &error,
-                                FileOpenMode mode) {
-    const std::string file = "The file " + Quoted(file_name);
-    switch (error.problem()) {
+Kind OpenFailureKind(FileProblem problem) {
+    switch (problem) {
         case FileProblem::kNotFound:
-            return file + " does not exist.";
-        case FileProblem::kIsFolder:
-            return NotAFolder(file_name);
+            return Kind::kNotFound;
         case FileProblem::kAccessDenied:
-            return mode == FileOpenMode::kRead
-                       ? file + " can't be read: you don't have permission to open it."
-                       : file +
-                             " can't be written: it is read-only, or you don't have "
-                             "permission to change it.";
+            return Kind::kAccessDenied;
+        case FileProblem::kIsFolder:
+            return Kind::kIsFolder;
         case FileProblem::kOther:
             break;
     }
-    return file + " can't be opened: " + error.what() + ".";
+    return Kind::kOpenFailed;
 }
 
 // Opens a file and makes sure that it can hold the three fields before
-// anyone reads or writes them. `outcome` ends every message of a refusal.
+// anyone reads or writes them.
 std::unique_ptr<OpenFile> OpenSaveState(FileAccess &files, const std::string &file_name,
-                                        FileOpenMode mode, const std::string &outcome) {
+                                        FileOpenMode mode) {
     std::unique_ptr<OpenFile> file;
     FileStatus status;
     std::array<std::uint8_t, kArchiveSignatureLength> head_bytes{};
@@ -60,80 +58,96 @@ std::unique_ptr<OpenFile> OpenSaveState(FileAccess &files, const std::string &fi
             file->ReadAt(0, head);
         }
     } catch (const FileAccessError &error) {
-        if (!file) {
-            throw SaveStateError(DescribeOpenFailure(file_name, error, mode) + outcome);
-        }
-        throw SaveStateError("The file " + Quoted(file_name) +
-                             " could not be read: " + error.what() + "." + outcome);
+        Refuse(file ? Kind::kReadFailed : OpenFailureKind(error.problem()), file_name,
+               error.what());
     }
     if (status.is_folder) {
-        throw SaveStateError(NotAFolder(file_name) + outcome);
+        Refuse(Kind::kIsFolder, file_name);
     }
     if (!status.is_regular) {
-        throw SaveStateError(Quoted(file_name) +
-                             " is not a regular file, so it can't be a save state." + outcome);
+        Refuse(Kind::kNotRegular, file_name);
     }
     if (const auto archive = DetectArchive(head)) {
-        throw SaveStateError("The file " + Quoted(file_name) + " is a " + std::string(*archive) +
-                             " compressed archive, not a save state." + kNewLine +
-                             "Unpack it first, then load the save state inside it." + outcome);
+        SaveStateProblem problem = Problem(Kind::kArchive, file_name);
+        problem.archive_format = *archive;
+        throw SaveStateError(problem);
     }
     if (status.size < static_cast<std::uint64_t>(kMinimumSaveStateSize)) {
-        throw SaveStateError(
-            "The file " + Quoted(file_name) + " is too short to be a save state:" + kNewLine +
-            "it is " + std::to_string(status.size) + " bytes long, and a save state is " +
-            "at least " + std::to_string(kMinimumSaveStateSize) + " bytes long." + outcome);
+        SaveStateProblem problem = Problem(Kind::kTooShort, file_name);
+        problem.size = status.size;
+        throw SaveStateError(problem);
     }
     return file;
 }
 
-// Field bytes are little-endian whatever the host's byte order.
-std::int16_t DecodeWord(const std::array<std::uint8_t, 2> &bytes) {
-    return static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
+// Little-endian whatever the host's byte order; a signed field's top bit
+// is its sign.
+int DecodeField(const SaveStateField &field, std::span<const std::uint8_t> bytes) {
+    unsigned bits = 0;
+    for (int i = field.width - 1; i >= 0; --i) {
+        bits = bits << 8 | bytes[static_cast<std::size_t>(i)];
+    }
+    const unsigned sign = 1U << (8 * field.width - 1);
+    return field.is_signed && (bits & sign) != 0
+               ? static_cast<int>(bits) - static_cast<int>(2 * sign)
+               : static_cast<int>(bits);
 }
 
-std::array<std::uint8_t, 2> EncodeWord(std::int16_t value) {
-    const auto bits = static_cast<std::uint16_t>(value);
-    return {static_cast<std::uint8_t>(bits & 0xFF), static_cast<std::uint8_t>(bits >> 8)};
+void EncodeField(const SaveStateField &field, int value, std::span<std::uint8_t> bytes) {
+    // Two's complement: the low bits of the value, as the unsigned type has them.
+    auto bits = static_cast<unsigned>(value);
+    for (int i = 0; i < field.width; ++i) {
+        bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bits & 0xFF);
+        bits >>= 8;
+    }
+}
+
+std::span<std::uint8_t> FieldBytes(std::array<std::uint8_t, kMaximumFieldWidth> &buffer,
+                                   const SaveStateField &field) {
+    return std::span(buffer).first(static_cast<std::size_t>(field.width));
 }
 
 }  // namespace
 
+SaveStateError::SaveStateError(SaveStateProblem problem)
+    : std::runtime_error("save state \"" + problem.file_name + "\" can't be used" +
+                         (problem.system_reason.empty() ? "" : ": " + problem.system_reason)),
+      problem_(std::move(problem)) {}
+
 SaveStateValues ReadSaveStateFields(FileAccess &files, const std::string &file_name) {
-    const auto file = OpenSaveState(files, file_name, FileOpenMode::kRead, "");
-    SaveStateValues values;
+    const auto file = OpenSaveState(files, file_name, FileOpenMode::kRead);
+    FieldValues values{};
     try {
-        std::array<std::uint8_t, 1> beans{};
-        std::array<std::uint8_t, 2> player1{};
-        std::array<std::uint8_t, 2> player2{};
-        file->ReadAt(kBeans.Offset(), beans);
-        file->ReadAt(kPlayer1HP.Offset(), player1);
-        file->ReadAt(kPlayer2HP.Offset(), player2);
+        for (std::size_t i = 0; i < kSaveStateFields.size(); ++i) {
+            const SaveStateField &field = kSaveStateFields[i];
+            std::array<std::uint8_t, kMaximumFieldWidth> buffer{};
+            const auto bytes = FieldBytes(buffer, field);
+            file->ReadAt(static_cast<std::uint64_t>(field.Offset()), bytes);
+            values[i] = DecodeField(field, bytes);
+        }
         file->Close();
-        values.beans = beans[0];
-        values.player1_hp = DecodeWord(player1);
-        values.player2_hp = DecodeWord(player2);
     } catch (const FileAccessError &error) {
-        throw SaveStateError("The file " + Quoted(file_name) +
-                             " could not be read: " + error.what() + ".");
+        Refuse(Kind::kReadFailed, file_name, error.what());
     }
-    return values;
+    return FromTableOrder(values);
 }
 
 void WriteSaveStateFields(FileAccess &files, const std::string &file_name,
                           const SaveStateValues &values) {
-    const auto file = OpenSaveState(files, file_name, FileOpenMode::kReadWrite, kNothingSaved);
+    const auto file = OpenSaveState(files, file_name, FileOpenMode::kReadWrite);
+    const FieldValues numbers = InTableOrder(values);
     try {
-        const std::array<std::uint8_t, 1> beans{values.beans};
-        file->WriteAt(kBeans.Offset(), beans);
-        file->WriteAt(kPlayer1HP.Offset(), EncodeWord(values.player1_hp));
-        file->WriteAt(kPlayer2HP.Offset(), EncodeWord(values.player2_hp));
+        for (std::size_t i = 0; i < kSaveStateFields.size(); ++i) {
+            const SaveStateField &field = kSaveStateFields[i];
+            std::array<std::uint8_t, kMaximumFieldWidth> buffer{};
+            const auto bytes = FieldBytes(buffer, field);
+            EncodeField(field, numbers[i], bytes);
+            file->WriteAt(static_cast<std::uint64_t>(field.Offset()), bytes);
+        }
         file->Flush();
         file->Close();
     } catch (const FileAccessError &error) {
-        throw SaveStateError("Saving into the file " + Quoted(file_name) +
-                             " failed: " + error.what() + "." + kNewLine +
-                             "The file may not hold the new values.");
+        Refuse(Kind::kWriteFailed, file_name, error.what());
     }
 }
 

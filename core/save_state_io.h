@@ -1,25 +1,55 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "file_access.h"
 #include "save_state_field.h"
 
 namespace korvane {
 
-// A save state that can't be read or written. what() is the message for the
-// user: it names the file and says in plain words what is wrong. Lines are
-// separated by CR LF, as in every message of the editor.
+// What kept a save state from being read or written, as data: the editor
+// words it for the user (editor_messages.h).
+struct SaveStateProblem {
+    enum class Kind {
+        kNotFound,
+        kAccessDenied,  // no permission to open it, or read-only for a write
+        kIsFolder,
+        kOpenFailed,   // any other failure to open it; see system_reason
+        kNotRegular,   // a device, a pipe or a socket
+        kArchive,      // a compressed archive; see archive_format
+        kTooShort,     // see size
+        kReadFailed,   // see system_reason
+        kWriteFailed,  // a write, the flush or the close; see system_reason
+    };
+
+    Kind kind = Kind::kOpenFailed;
+    std::string file_name;
+    std::string system_reason;        // the operating system's words, if any
+    std::string_view archive_format;  // kArchive: "Zstandard", "gzip", ...
+    std::uint64_t size = 0;           // kTooShort: the file's length in bytes
+
+    friend bool operator==(const SaveStateProblem &, const SaveStateProblem &) = default;
+};
+
+// A save state that can't be read or written. what() is for developers; the
+// user is shown the problem in the editor's words.
 class SaveStateError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit SaveStateError(SaveStateProblem problem);
+
+    const SaveStateProblem &problem() const { return problem_; }
+
+private:
+    SaveStateProblem problem_;
 };
 
 // Opens the file, reads the three fields in table order and closes it. Only
 // the fields and the first bytes (for the archive check) are read. Throws
 // SaveStateError for a missing file, a folder or other non-regular file, a
-// file too short to hold the fields, or a compressed archive.
+// file too short to hold the fields, a compressed archive or a failed read.
 SaveStateValues ReadSaveStateFields(FileAccess &files, const std::string &file_name);
 SaveStateValues ReadSaveStateFields(const std::string &file_name);
 
@@ -27,7 +57,7 @@ SaveStateValues ReadSaveStateFields(const std::string &file_name);
 // ReadSaveStateFields does, writes the five field bytes in table order,
 // flushes them to the device and closes it. Nothing is written unless every
 // check passes, and the file's length never changes. Throws SaveStateError
-// for every failure, including a failed write, flush or close.
+// for every failure, kWriteFailed once a byte may have been written.
 void WriteSaveStateFields(FileAccess &files, const std::string &file_name,
                           const SaveStateValues &values);
 void WriteSaveStateFields(const std::string &file_name, const SaveStateValues &values);

@@ -5,6 +5,7 @@
 #include "fake_text_box.h"
 #include "field_rules.h"
 #include "field_text.h"
+#include "save_state_field.h"
 
 namespace korvane::testing {
 namespace {
@@ -91,6 +92,25 @@ TEST(FieldRules, ABoundIsNeverRewritten) {
         Wire(box, field);
         box.SetText(text);
         EXPECT_EQ(box.written, std::vector<std::string>{text});
+    }
+}
+
+// Each field's rule, as its box runs it, keeps the range of the field table.
+TEST(FieldRules, KeepTheRangesOfTheFieldTable) {
+    for (const SaveStateField &field : kSaveStateFields) {
+        SCOPED_TRACE(std::string(field.name));
+        FakeTextBox box;
+        box.on_change = [&field](FakeTextBox &changed) {
+            if (field.name == kBeans.name) {
+                ControlInput2(changed, field.maximum);
+            } else {
+                ControlInput(changed, field.maximum);
+            }
+        };
+        box.SetText("-99999");
+        EXPECT_EQ(box.Text(), FormatFieldValue(field.minimum));
+        box.SetText("99999");
+        EXPECT_EQ(box.Text(), FormatFieldValue(field.maximum));
     }
 }
 

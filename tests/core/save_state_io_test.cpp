@@ -132,22 +132,21 @@ TYPED_TEST(SaveStateIoTest, MissingFileIsReportedAndNeverCreated) {
             }
             ADD_FAILURE() << "no error for a missing file";
         } catch (const SaveStateError &error) {
-            const std::string message = error.what();
-            EXPECT_NE(message.find("\"" + name + "\""), std::string::npos) << message;
-            EXPECT_NE(message.find("does not exist"), std::string::npos) << message;
-            EXPECT_EQ(message.find("Nothing was saved") != std::string::npos, writing) << message;
+            EXPECT_EQ(error.problem().kind, SaveStateProblem::Kind::kNotFound);
+            EXPECT_EQ(error.problem().file_name, name);
         }
         EXPECT_FALSE(this->files.Exists(name));
     }
 }
 
 // Files that must be refused before a field is read or written. Each case
-// gives the file's bytes and words that its message must contain.
+// gives the file's bytes and the problem reported: an archive's format, or
+// the length of a file too short.
 TYPED_TEST(SaveStateIoTest, RefusesWhatCantBeASaveStateAndLeavesItUntouched) {
     struct Case {
         std::string label;
         Bytes bytes;
-        std::string words;
+        std::string archive_format;  // empty: too short
     };
     auto archive = [](Bytes magic) {
         Bytes bytes = MakeSaveStateBytes(270000);
@@ -155,20 +154,18 @@ TYPED_TEST(SaveStateIoTest, RefusesWhatCantBeASaveStateAndLeavesItUntouched) {
         return bytes;
     };
     const std::vector<Case> cases = {
-        {"empty", {}, "is 0 bytes long, and a save state is at least 268181 bytes long"},
-        {"one byte short", MakeSaveStateBytes(268180), "is 268180 bytes long"},
-        {"just past the beans", MakeSaveStateBytes(10001), "too short to be a save state"},
-        {"zstd", archive({0x28, 0xB5, 0x2F, 0xFD}), "Zstandard compressed archive"},
-        {"small zstd", {0x28, 0xB5, 0x2F, 0xFD, 0x00}, "Zstandard compressed archive"},
-        {"zstd behind a skippable frame", archive({0x50, 0x2A, 0x4D, 0x18}),
-         "Zstandard compressed archive"},
-        {"zstd behind the last skippable magic", archive({0x5F, 0x2A, 0x4D, 0x18}),
-         "Zstandard compressed archive"},
-        {"gzip", archive({0x1F, 0x8B}), "gzip compressed archive"},
-        {"xz", archive({0xFD, 0x37, 0x7A, 0x58, 0x5A, 0x00}), "xz compressed archive"},
-        {"bzip2", archive({0x42, 0x5A, 0x68}), "bzip2 compressed archive"},
-        {"zip", archive({0x50, 0x4B, 0x03, 0x04}), "zip compressed archive"},
-        {"empty zip", archive({0x50, 0x4B, 0x05, 0x06}), "zip compressed archive"},
+        {"empty", {}, ""},
+        {"one byte short", MakeSaveStateBytes(268180), ""},
+        {"just past the beans", MakeSaveStateBytes(10001), ""},
+        {"zstd", archive({0x28, 0xB5, 0x2F, 0xFD}), "Zstandard"},
+        {"small zstd", {0x28, 0xB5, 0x2F, 0xFD, 0x00}, "Zstandard"},
+        {"zstd behind a skippable frame", archive({0x50, 0x2A, 0x4D, 0x18}), "Zstandard"},
+        {"zstd behind the last skippable magic", archive({0x5F, 0x2A, 0x4D, 0x18}), "Zstandard"},
+        {"gzip", archive({0x1F, 0x8B}), "gzip"},
+        {"xz", archive({0xFD, 0x37, 0x7A, 0x58, 0x5A, 0x00}), "xz"},
+        {"bzip2", archive({0x42, 0x5A, 0x68}), "bzip2"},
+        {"zip", archive({0x50, 0x4B, 0x03, 0x04}), "zip"},
+        {"empty zip", archive({0x50, 0x4B, 0x05, 0x06}), "zip"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -182,9 +179,13 @@ TYPED_TEST(SaveStateIoTest, RefusesWhatCantBeASaveStateAndLeavesItUntouched) {
                 }
                 ADD_FAILURE() << "not refused";
             } catch (const SaveStateError &error) {
-                const std::string message = error.what();
-                EXPECT_NE(message.find(c.words), std::string::npos) << message;
-                EXPECT_NE(message.find(name), std::string::npos) << message;
+                SaveStateProblem expected;
+                expected.kind = c.archive_format.empty() ? SaveStateProblem::Kind::kTooShort
+                                                         : SaveStateProblem::Kind::kArchive;
+                expected.file_name = name;
+                expected.archive_format = c.archive_format;
+                expected.size = c.archive_format.empty() ? c.bytes.size() : 0;
+                EXPECT_EQ(error.problem(), expected);
             }
             EXPECT_TRUE(this->files.Contents(name) == c.bytes) << "the file was changed";
         }
@@ -198,7 +199,7 @@ TYPED_TEST(SaveStateIoTest, RefusesAFolder) {
         WriteSaveStateFields(this->files.access, name, {1, 1, 1});
         ADD_FAILURE() << "a folder was written";
     } catch (const SaveStateError &error) {
-        EXPECT_NE(std::string(error.what()).find("is a folder"), std::string::npos);
+        EXPECT_EQ(error.problem().kind, SaveStateProblem::Kind::kIsFolder);
     }
 }
 
@@ -231,10 +232,8 @@ TEST_F(SaveStateFaultTest, EveryFailureWhileSavingIsReported) {
             WriteSaveStateFields(files.access, name, {1, 2, 3});
             ADD_FAILURE() << "the failure was not reported";
         } catch (const SaveStateError &error) {
-            const std::string message = error.what();
-            EXPECT_NE(message.find("Saving into the file \"" + name + "\" failed"),
-                      std::string::npos)
-                << message;
+            EXPECT_EQ(error.problem().kind, SaveStateProblem::Kind::kWriteFailed);
+            EXPECT_FALSE(error.problem().system_reason.empty());
         }
         EXPECT_EQ(files.access.open_now(), 0);
     }
@@ -242,7 +241,13 @@ TEST_F(SaveStateFaultTest, EveryFailureWhileSavingIsReported) {
 
 TEST_F(SaveStateFaultTest, AFailedReadIsReported) {
     files.access.faults.fail_read = true;
-    EXPECT_THROW(ReadSaveStateFields(files.access, name), SaveStateError);
+    try {
+        ReadSaveStateFields(files.access, name);
+        ADD_FAILURE() << "the failure was not reported";
+    } catch (const SaveStateError &error) {
+        EXPECT_EQ(error.problem().kind, SaveStateProblem::Kind::kReadFailed);
+        EXPECT_EQ(error.problem().system_reason, "Input/output error");
+    }
     EXPECT_EQ(files.access.open_now(), 0);
 }
 
@@ -277,9 +282,7 @@ TEST_F(OsFileTest, ReadOnlyFileLoadsButIsNotWritten) {
         WriteSaveStateFields(files.access, name, {1, 1, 1});
         ADD_FAILURE() << "a read-only file was written";
     } catch (const SaveStateError &error) {
-        EXPECT_NE(std::string(error.what()).find("can't be written: it is read-only"),
-                  std::string::npos)
-            << error.what();
+        EXPECT_EQ(error.problem().kind, SaveStateProblem::Kind::kAccessDenied);
     }
     EXPECT_TRUE(files.Contents(name) == bytes);
 }
@@ -293,8 +296,7 @@ TEST_F(OsFileTest, NonRegularFilesAreRefusedWithoutWaiting) {
             ReadSaveStateFields(files.access, name);
             ADD_FAILURE() << "not refused";
         } catch (const SaveStateError &error) {
-            EXPECT_NE(std::string(error.what()).find("is not a regular file"), std::string::npos)
-                << error.what();
+            EXPECT_EQ(error.problem().kind, SaveStateProblem::Kind::kNotRegular);
         }
     }
 }

@@ -1,0 +1,76 @@
+#include "editor_messages.h"
+
+#include <initializer_list>
+
+namespace korvane {
+namespace {
+
+using Kind = SaveStateProblem::Kind;
+
+std::string Lines(std::initializer_list<std::string> lines) {
+    std::string text;
+    for (const std::string &line : lines) {
+        text += text.empty() ? line : "\r\n" + line;
+    }
+    return text;
+}
+
+std::string Quoted(const std::string &file_name) {
+    return "\"" + file_name + "\"";
+}
+
+// What is wrong with the file, whichever command found it.
+std::string WhatIsWrong(const SaveStateProblem &problem, FileCommand command) {
+    const std::string name = Quoted(problem.file_name);
+    const std::string file = "The file " + name;
+    switch (problem.kind) {
+        case Kind::kNotFound:
+            return file + " does not exist.";
+        case Kind::kAccessDenied:
+            return command == FileCommand::kLoad
+                       ? file + " can't be read: you don't have permission to open it."
+                       : file +
+                             " can't be written: it is read-only, or you don't have "
+                             "permission to change it.";
+        case Kind::kIsFolder:
+            return name + " is a folder, not a save state.";
+        case Kind::kOpenFailed:
+            return file + " can't be opened: " + problem.system_reason + ".";
+        case Kind::kNotRegular:
+            return name + " is not a regular file, so it can't be a save state.";
+        case Kind::kArchive:
+            return Lines({file + " is a " + std::string(problem.archive_format) +
+                              " compressed archive, not a save state.",
+                          "Unpack it first, then load the save state inside it."});
+        case Kind::kTooShort:
+            return Lines({file + " is too short to be a save state:",
+                          "it is " + std::to_string(problem.size) +
+                              " bytes long, and a save state is at least " +
+                              std::to_string(kMinimumSaveStateSize) + " bytes long."});
+        case Kind::kReadFailed:
+            return file + " could not be read: " + problem.system_reason + ".";
+        case Kind::kWriteFailed:
+            return Lines(
+                {"Saving into the file " + name + " failed: " + problem.system_reason + ".",
+                 "The file may not hold the new values."});
+    }
+    return file + " can't be used.";
+}
+
+}  // namespace
+
+std::string ProblemMessage(const SaveStateProblem &problem, FileCommand command) {
+    const std::string text = WhatIsWrong(problem, command);
+    // Every problem but a failed write stops a Save before its first byte.
+    if (command == FileCommand::kSave && problem.kind != Kind::kWriteFailed) {
+        return Lines({text, "Nothing was saved."});
+    }
+    return text;
+}
+
+std::string OutOfRangeMessage(const std::string &file_name) {
+    return "A value is out of its range, so nothing was saved into the file " + Quoted(file_name) +
+           ".";
+}
+
+}  // namespace korvane
