@@ -1,18 +1,11 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
 namespace korvane {
 
 // The desktop as the editor commands see it. The windows implement these
 // with the toolkit; the tests implement them with fakes.
-
-// Thrown by ShowOpen when the user cancels while CancelError is set.
-class OpenDialogCancelled : public std::runtime_error {
-public:
-    OpenDialogCancelled() : std::runtime_error("the Open dialog was cancelled") {}
-};
 
 // The Open-file dialog. Cancelling it keeps the name chosen before, as such
 // dialogs do, so FileName() is empty only until a file is first chosen.
@@ -23,7 +16,9 @@ public:
     virtual void SetDialogTitle(const std::string &title) = 0;
     // Descriptions and patterns, separated by "|": "Text files|*.txt|".
     virtual void SetFilter(const std::string &filter) = 0;
-    // False: cancelling returns normally instead of failing.
+    // Load sets it false, so that cancelling returns normally instead of
+    // failing. The editor never asks for the other behaviour, and the
+    // adapters offer only this one.
     virtual void SetCancelError(bool cancel_error) = 0;
     // Modal; returns when the user has chosen a file or cancelled.
     virtual void ShowOpen() = 0;

@@ -11,8 +11,8 @@
 #include <QScreen>
 
 #include "appearance.h"
-#include "control_array.h"
-#include "display_text.h"
+#include "controls.h"
+#include "line_breaks.h"
 #include "program_version.h"
 #include "twips.h"
 #include "version_text.h"
@@ -28,18 +28,13 @@ QPointer<AboutBox> &OpenAboutBox() {
     return box;
 }
 
-enum class Background { kOpaque, kTransparent };
-
-QLabel *MakeLabel(QWidget *frame, const char *name, const QString &text, const QRect &rect,
-                  const QFont &font, Background background = Background::kOpaque) {
-    auto *label = new QLabel(text, frame);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(rect);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    label->setAutoFillBackground(background == Background::kOpaque);
-    return label;
+// The About window's labels wrap at their width, each in its own font.
+LabelStyle Style(const QFont &font, bool transparent = false) {
+    LabelStyle style;
+    style.font = font;
+    style.word_wrap = true;
+    style.transparent = transparent;
+    return style;
 }
 
 }  // namespace
@@ -81,7 +76,7 @@ AboutBox::AboutBox() : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     image1->setAccessibleName(QStringLiteral("Korvane - Quellmark emblem"));
 
     lbl_program_name_ = MakeLabel(frame1, "lblProgramName", kTemplate,
-                                  TwipsRect(1440, 240, 2895, 255), DialogFont(9.75, true));
+                                  TwipsRect(1440, 240, 2895, 255), Style(DialogFont(9.75, true)));
 
     // The only control that takes the focus.
     cmd_exit_ = new QPushButton(QStringLiteral("Exit"), frame1);
@@ -93,27 +88,28 @@ AboutBox::AboutBox() : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     cmd_exit_->setCursor(Qt::CrossCursor);
     connect(cmd_exit_, &QPushButton::clicked, this, &QWidget::close);
 
-    lbl_program_type_ =
-        MakeLabel(frame1, "lblProgramType", kTemplate, TwipsRect(1440, 480, 2655, 255), bold);
-    lbl_program_version_ =
-        MakeLabel(frame1, "lblProgramVersion", kTemplate, TwipsRect(1440, 720, 735, 255), normal);
+    lbl_program_type_ = MakeLabel(frame1, "lblProgramType", kTemplate,
+                                  TwipsRect(1440, 480, 2655, 255), Style(bold));
+    lbl_program_version_ = MakeLabel(frame1, "lblProgramVersion", kTemplate,
+                                     TwipsRect(1440, 720, 735, 255), Style(normal));
     QLabel *label6_0 = MakeLabel(frame1, "Label6", QStringLiteral("Programming: Sam"),
-                                 TwipsRect(1440, 960, 1695, 255), normal);
+                                 TwipsRect(1440, 960, 1695, 255), Style(normal));
     label6_1_ = MakeLabel(frame1, "Label6", QStringLiteral("Offsets: Alex"),
-                          TwipsRect(1440, 1200, 1335, 255), normal, Background::kTransparent);
-    label7_ = MakeLabel(frame1, "Label7", kTemplate, TwipsRect(120, 1440, 4215, 975), normal);
-    MakeLabel(frame1, "Label4", QStringLiteral("URL:"), TwipsRect(120, 2400, 495, 255), normal);
+                          TwipsRect(1440, 1200, 1335, 255), Style(normal, true));
+    label7_ =
+        MakeLabel(frame1, "Label7", kTemplate, TwipsRect(120, 1440, 4215, 975), Style(normal));
+    MakeLabel(frame1, "Label4", QStringLiteral("URL:"), TwipsRect(120, 2400, 495, 255),
+              Style(normal));
     QLabel *label5 = MakeLabel(frame1, "Label5", QStringLiteral("www.example.org"),
-                               TwipsRect(600, 2400, 3135, 255), bold);
+                               TwipsRect(600, 2400, 3135, 255), Style(bold));
     QLabel *email1_0 = MakeLabel(frame1, "lblEmail1", QStringLiteral("Email: "),
-                                 TwipsRect(120, 2640, 495, 255), normal);
+                                 TwipsRect(120, 2640, 495, 255), Style(normal));
     QLabel *address1_0 = MakeLabel(frame1, "lblEmailAdress1", QStringLiteral("sam@example.org"),
-                                   TwipsRect(600, 2640, 1935, 255), normal);
+                                   TwipsRect(600, 2640, 1935, 255), Style(normal));
     lbl_email1_1_ = MakeLabel(frame1, "lblEmail1", QStringLiteral("Email: "),
-                              TwipsRect(120, 2880, 495, 255), normal, Background::kTransparent);
-    lbl_email_adress1_1_ =
-        MakeLabel(frame1, "lblEmailAdress1", QStringLiteral("alex@example.org"),
-                  TwipsRect(600, 2880, 1935, 255), normal, Background::kTransparent);
+                              TwipsRect(120, 2880, 495, 255), Style(normal, true));
+    lbl_email_adress1_1_ = MakeLabel(frame1, "lblEmailAdress1", QStringLiteral("alex@example.org"),
+                                     TwipsRect(600, 2880, 1935, 255), Style(normal, true));
 
     coloured_labels_ = {{label6_0, blue},
                         {label6_1_, blue},
@@ -180,10 +176,10 @@ void ShowAboutBox() {
     box->lbl_email1_1_->show();
     box->lbl_email_adress1_1_->show();
     box->label7_->setText(
-        DisplayText("Release #3\r\n"
-                    "\r\n"
-                    "Thanks to Alex for finding where the values are kept.\r\n"
-                    "Thanks to Jo for testing every release."));
+        WithLineFeeds("Release #3\r\n"
+                      "\r\n"
+                      "Thanks to Alex for finding where the values are kept.\r\n"
+                      "Thanks to Jo for testing every release."));
     box->show();
     // Asked for by the user, the window comes up active with its Exit
     // button focused, so that Enter or Space closes it at once; also when

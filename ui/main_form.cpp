@@ -10,7 +10,7 @@
 
 #include "about_box.h"
 #include "appearance.h"
-#include "control_array.h"
+#include "controls.h"
 #include "field_rules.h"
 #include "message_dialog_adapter.h"
 #include "open_file_dialog_adapter.h"
@@ -20,15 +20,6 @@
 
 namespace korvane {
 namespace {
-
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, const QRect &rect) {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(rect);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAutoFillBackground(true);  // opaque, in the dialog colour
-    return label;
-}
 
 QLineEdit *MakeTextBox(QWidget *parent, const char *name, const QRect &rect, QLabel *label) {
     auto *edit = new QLineEdit(parent);
@@ -41,36 +32,33 @@ QLineEdit *MakeTextBox(QWidget *parent, const char *name, const QRect &rect, QLa
 
 }  // namespace
 
-MainForm::MainForm(QWidget *parent) : MainForm(nullptr, nullptr, SystemFileAccess(), parent) {}
-
-MainForm::MainForm(OpenFileDialog &open_dialog, MessageDialog &messages, FileAccess &files,
-                   QWidget *parent)
-    : MainForm(&open_dialog, &messages, files, parent) {}
-
-MainForm::MainForm(OpenFileDialog *open_dialog, MessageDialog *messages, FileAccess &files,
-                   QWidget *parent)
+MainForm::MainForm(const MainFormPorts &ports, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QString::fromUtf8(kEditorTitle));
     setWindowIcon(ProgramIcon());
+    OpenFileDialog *open_dialog = ports.open_dialog;
     if (open_dialog == nullptr) {
         own_dialog_ = std::make_unique<OpenFileDialogAdapter>(this);
-        own_messages_ = std::make_unique<MessageDialogAdapter>(this);
         open_dialog = own_dialog_.get();
+    }
+    MessageDialog *messages = ports.messages;
+    if (messages == nullptr) {
+        own_messages_ = std::make_unique<MessageDialogAdapter>(this);
         messages = own_messages_.get();
     }
     CreateControls();
     CreateMenus();
 
-    beans_box_ = std::make_unique<LineEditTextBox>(txt_beans_);
-    player1_box_ = std::make_unique<LineEditTextBox>(txt_player1_hp_);
-    player2_box_ = std::make_unique<LineEditTextBox>(txt_player2_hp_);
-    save_item_ = std::make_unique<ActionMenuItem>(mnu_save_);
+    beans_box_ = std::make_unique<TextBoxAdapter>(txt_beans_);
+    player1_box_ = std::make_unique<TextBoxAdapter>(txt_player1_hp_);
+    player2_box_ = std::make_unique<TextBoxAdapter>(txt_player2_hp_);
+    save_item_ = std::make_unique<MenuItemAdapter>(mnu_save_);
     session_ = std::make_unique<EditorSession>(
         EditorControls{*beans_box_, *player1_box_, *player2_box_, *save_item_, *open_dialog,
                        *messages, program_},
-        files);
+        ports.files != nullptr ? *ports.files : SystemFileAccess());
 
     // The events, each running one operation. The text boxes' change event
     // comes for the user's edits and for the program's own setText alike.

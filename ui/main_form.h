@@ -4,13 +4,24 @@
 #include <memory>
 
 #include "editor_session.h"
-#include "widget_adapters.h"
+#include "menu_item_adapter.h"
+#include "program_exit_adapter.h"
+#include "text_box_adapter.h"
 
 class QAction;
 class QLabel;
 class QLineEdit;
 
 namespace korvane {
+
+// What the main window's commands reach beyond its widgets. Each one left
+// out is the desktop's own: Qt's Open dialog and message box, and the
+// system's files. Tests give fakes.
+struct MainFormPorts {
+    OpenFileDialog *open_dialog = nullptr;
+    MessageDialog *messages = nullptr;
+    FileAccess *files = nullptr;
+};
 
 // The editor's main window: a picture, the three fields and the File and
 // Help menus. It holds no logic of its own: each event runs one editor
@@ -19,18 +30,10 @@ class MainForm : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The window on the desktop's own Open dialog, message box and files.
-    explicit MainForm(QWidget *parent = nullptr);
-    // The window on the given dialog, message box and files (for tests).
-    MainForm(OpenFileDialog &open_dialog, MessageDialog &messages, FileAccess &files,
-             QWidget *parent = nullptr);
+    explicit MainForm(const MainFormPorts &ports = MainFormPorts(), QWidget *parent = nullptr);
     ~MainForm() override;
 
 private:
-    // Without a dialog and message box, the window makes its own on Qt's.
-    MainForm(OpenFileDialog *open_dialog, MessageDialog *messages, FileAccess &files,
-             QWidget *parent);
-
     void CreateControls();
     void CreateMenus();
 
@@ -42,11 +45,11 @@ private:
 
     std::unique_ptr<OpenFileDialog> own_dialog_;
     std::unique_ptr<MessageDialog> own_messages_;
-    std::unique_ptr<LineEditTextBox> beans_box_;
-    std::unique_ptr<LineEditTextBox> player1_box_;
-    std::unique_ptr<LineEditTextBox> player2_box_;
-    std::unique_ptr<ActionMenuItem> save_item_;
-    ApplicationExit program_;
+    std::unique_ptr<TextBoxAdapter> beans_box_;
+    std::unique_ptr<TextBoxAdapter> player1_box_;
+    std::unique_ptr<TextBoxAdapter> player2_box_;
+    std::unique_ptr<MenuItemAdapter> save_item_;
+    ProgramExitAdapter program_;
     std::unique_ptr<EditorSession> session_;
 };
 

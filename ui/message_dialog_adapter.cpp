@@ -1,18 +1,14 @@
 #include "message_dialog_adapter.h"
 
-#include "display_text.h"
+#include "line_breaks.h"
 
 namespace korvane {
 
 QMessageBox::Icon MessageDialogAdapter::IconForStyle(int style) {
     switch (style & 0x70) {
-        case 16:
-            return QMessageBox::Critical;
-        case 32:
-            return QMessageBox::Question;
-        case 48:
+        case kMessageWarning:
             return QMessageBox::Warning;
-        case 64:
+        case kMessageInformation:
             return QMessageBox::Information;
         default:
             return QMessageBox::NoIcon;
@@ -20,7 +16,7 @@ QMessageBox::Icon MessageDialogAdapter::IconForStyle(int style) {
 }
 
 void MessageDialogAdapter::Show(const std::string &prompt, int style, const std::string &title) {
-    QMessageBox box(IconForStyle(style), QString::fromStdString(title), DisplayText(prompt),
+    QMessageBox box(IconForStyle(style), QString::fromStdString(title), WithLineFeeds(prompt),
                     QMessageBox::Ok, owner_);
     // A file name is shown as it is, never taken for markup.
     box.setTextFormat(Qt::PlainText);

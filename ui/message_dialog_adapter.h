@@ -15,8 +15,8 @@ public:
 
     void Show(const std::string &prompt, int style, const std::string &title) override;
 
-    // The icon that a style asks for: 16 critical, 32 question, 48 warning,
-    // 64 information. Only the OK button is offered.
+    // The icon that a style asks for: 48 warning, 64 information, the only
+    // two the editor uses. Only the OK button is offered.
     static QMessageBox::Icon IconForStyle(int style);
 
 private:

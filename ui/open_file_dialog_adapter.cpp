@@ -63,10 +63,9 @@ void OpenFileDialogAdapter::ShowOpen() {
         dialog.setDirectory(chosen.absolutePath());
         dialog.selectFile(chosen.fileName());
     }
+    // A cancel keeps the name chosen before.
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         file_name_ = ToCoreName(dialog.selectedFiles().constFirst());
-    } else if (cancel_error_) {
-        throw OpenDialogCancelled();
     }
 }
 

@@ -18,7 +18,7 @@ public:
 
     void SetDialogTitle(const std::string &title) override;
     void SetFilter(const std::string &filter) override;
-    void SetCancelError(bool cancel_error) override { cancel_error_ = cancel_error; }
+    void SetCancelError(bool /*cancel_error*/) override {}
     void ShowOpen() override;
     std::string FileName() const override { return file_name_; }
 
@@ -31,7 +31,6 @@ private:
     QWidget *owner_;
     QString title_;
     QStringList name_filters_;
-    bool cancel_error_ = false;
     std::string file_name_;
 };
 

@@ -17,7 +17,7 @@ namespace korvane::testing {
 // machine where the tests run as root can't be made to do.
 class MemoryFileAccess final : public FileAccess {
 public:
-    enum class Kind { kRegular, kFolder, kDevice };
+    enum class Kind { kRegular, kFolder };
 
     struct Entry {
         std::vector<std::uint8_t> bytes;

@@ -12,11 +12,13 @@
 #include "about_box.h"
 #include "appearance.h"
 #include "fake_editor_ports.h"
+#include "find_control.h"
 #include "main_form.h"
 #include "memory_file_access.h"
 #include "version_text.h"
 
 using namespace korvane;
+using korvane::testing::FindControl;
 
 namespace {
 
@@ -39,15 +41,6 @@ int CountBoxes() {
         count += qobject_cast<AboutBox *>(widget) != nullptr ? 1 : 0;
     }
     return count;
-}
-
-QLabel *LabelOf(QWidget *box, const char *name, int index = -1) {
-    for (QLabel *label : box->findChildren<QLabel *>(QLatin1String(name))) {
-        if (index < 0 || label->property("index") == index) {
-            return label;
-        }
-    }
-    qFatal("no label %s(%d)", name, index);
 }
 
 // The colours of KDE's Breeze Dark scheme.
@@ -98,12 +91,12 @@ private slots:
         QVERIFY(!box.isVisible());
         for (const char *name :
              {"lblProgramName", "lblProgramType", "lblProgramVersion", "Label7"}) {
-            QCOMPARE(LabelOf(&box, name)->text(), QStringLiteral("Template"));
+            QCOMPARE(FindControl<QLabel>(&box, name)->text(), QStringLiteral("Template"));
         }
-        QVERIFY(LabelOf(&box, "Label6", 1)->isHidden());
-        QVERIFY(LabelOf(&box, "lblEmail1", 1)->isHidden());
-        QVERIFY(LabelOf(&box, "lblEmailAdress1", 1)->isHidden());
-        QVERIFY(!LabelOf(&box, "Label6", 0)->isHidden());
+        QVERIFY(FindControl<QLabel>(&box, "Label6", 1)->isHidden());
+        QVERIFY(FindControl<QLabel>(&box, "lblEmail1", 1)->isHidden());
+        QVERIFY(FindControl<QLabel>(&box, "lblEmailAdress1", 1)->isHidden());
+        QVERIFY(!FindControl<QLabel>(&box, "Label6", 0)->isHidden());
     }
 
     void showFillsTheWindow() {
@@ -111,24 +104,29 @@ private slots:
         AboutBox *box = OpenBox();
         QVERIFY(box != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(box));
-        QCOMPARE(LabelOf(box, "lblProgramName")->text(),
+        QCOMPARE(FindControl<QLabel>(box, "lblProgramName")->text(),
                  QStringLiteral("Korvane: Quellmark (SNES)"));
-        QCOMPARE(LabelOf(box, "lblProgramType")->text(), QStringLiteral("Save State Editor"));
-        QCOMPARE(LabelOf(box, "lblProgramVersion")->text(), QStringLiteral("v1.00"));
-        const QStringList note = LabelOf(box, "Label7")->text().split(QLatin1Char('\n'));
+        QCOMPARE(FindControl<QLabel>(box, "lblProgramType")->text(),
+                 QStringLiteral("Save State Editor"));
+        QCOMPARE(FindControl<QLabel>(box, "lblProgramVersion")->text(), QStringLiteral("v1.00"));
+        const QStringList note =
+            FindControl<QLabel>(box, "Label7")->text().split(QLatin1Char('\n'));
         QCOMPARE(note.size(), 4);
         QCOMPARE(note[0], QStringLiteral("Release #3"));
         QVERIFY(note[1].isEmpty());
         QVERIFY(note[2].contains(QStringLiteral("Alex")));  // credited for the offsets
-        QVERIFY(LabelOf(box, "Label6", 1)->text().endsWith(QStringLiteral("Alex")));
+        QVERIFY(FindControl<QLabel>(box, "Label6", 1)->text().endsWith(QStringLiteral("Alex")));
         for (QLabel *label : box->findChildren<QLabel *>()) {
             QVERIFY2(label->isVisible(), qPrintable(label->objectName()));
             QVERIFY(!label->text().contains(QStringLiteral("Template")));
             QVERIFY(!label->text().contains(QLatin1Char('\r')));
         }
-        QCOMPARE(LabelOf(box, "Label6", 0)->text().left(13), QStringLiteral("Programming: "));
-        QCOMPARE(LabelOf(box, "Label6", 1)->text().left(9), QStringLiteral("Offsets: "));
-        QVERIFY(LabelOf(box, "Label5")->text().contains(QStringLiteral("example.org")));
+        QCOMPARE(FindControl<QLabel>(box, "Label6", 0)->text().left(13),
+                 QStringLiteral("Programming: "));
+        QCOMPARE(FindControl<QLabel>(box, "Label6", 1)->text().left(9),
+                 QStringLiteral("Offsets: "));
+        QVERIFY(
+            FindControl<QLabel>(box, "Label5")->text().contains(QStringLiteral("example.org")));
     }
 
     void windowSettings() {
@@ -184,13 +182,7 @@ private slots:
         QFETCH(bool, bold);
         QFETCH(double, points);
         ShowAboutBox();
-        QWidget *widget = nullptr;
-        for (QWidget *candidate : OpenBox()->findChildren<QWidget *>(name)) {
-            if (index < 0 || candidate->property("index") == index) {
-                widget = candidate;
-            }
-        }
-        QVERIFY(widget != nullptr);
+        QWidget *widget = FindControl<QWidget>(OpenBox(), name.toLatin1().constData(), index);
         QCOMPARE(widget->geometry(), rect);
         if (name != QLatin1String("Frame1")) {
             QCOMPARE(widget->parentWidget()->objectName(), QStringLiteral("Frame1"));
@@ -219,10 +211,12 @@ private slots:
         ShowAboutBox();
         AboutBox *box = OpenBox();
         const QColor blue(0, 0, 255);
-        QCOMPARE(LabelOf(box, "Label6", 0)->palette().color(QPalette::WindowText), blue);
-        QCOMPARE(LabelOf(box, "Label6", 1)->palette().color(QPalette::WindowText), blue);
-        QVERIFY(!LabelOf(box, "Label6", 1)->autoFillBackground());  // transparent
-        QVERIFY(LabelOf(box, "Label6", 0)->autoFillBackground());
+        QCOMPARE(FindControl<QLabel>(box, "Label6", 0)->palette().color(QPalette::WindowText),
+                 blue);
+        QCOMPARE(FindControl<QLabel>(box, "Label6", 1)->palette().color(QPalette::WindowText),
+                 blue);
+        QVERIFY(!FindControl<QLabel>(box, "Label6", 1)->autoFillBackground());  // transparent
+        QVERIFY(FindControl<QLabel>(box, "Label6", 0)->autoFillBackground());
         auto *exit = box->findChild<QPushButton *>(QStringLiteral("cmdExit"));
         QCOMPARE(exit->cursor().shape(), Qt::CrossCursor);
         QCOMPARE(box->cursor().shape(), Qt::ArrowCursor);
@@ -230,7 +224,7 @@ private slots:
         QWidget *frame = box->findChild<QWidget *>(QStringLiteral("Frame1"));
         QCOMPARE(frame->childAt(QPoint(270, 20)), exit);
         // At its own size, twice as fine on a high-density screen.
-        const QPixmap emblem = LabelOf(box, "Image1")->pixmap();
+        const QPixmap emblem = FindControl<QLabel>(box, "Image1")->pixmap();
         QCOMPARE(emblem.deviceIndependentSize(), QSizeF(80, 80));
         QCOMPARE(emblem.devicePixelRatio(), box->devicePixelRatioF());
         QVERIFY(emblem.hasAlphaChannel());
@@ -278,7 +272,7 @@ private slots:
             QStringLiteral("v1.00"),
             QStringLiteral("Programming: Sam"),
             QStringLiteral("Offsets: Alex"),
-            LabelOf(box, "Label7")->text(),
+            FindControl<QLabel>(box, "Label7")->text(),
             QStringLiteral("URL:"),
             QStringLiteral("www.example.org"),
             QStringLiteral("Email: "),
@@ -296,14 +290,15 @@ private slots:
         testing::FakeOpenFileDialog dialog;
         testing::FakeMessageDialog messages;
         testing::MemoryFileAccess files;
-        MainForm form(dialog, messages, files);
+        MainForm form({&dialog, &messages, &files});
         form.show();
         ShowAboutBox();
         AboutBox *box = OpenBox();
         const QPalette light = QApplication::palette();
-        QCOMPARE(LabelOf(box, "Label6", 0)->palette().color(QPalette::WindowText),
+        QCOMPARE(FindControl<QLabel>(box, "Label6", 0)->palette().color(QPalette::WindowText),
                  QColor(0, 0, 255));
-        QCOMPARE(LabelOf(box, "Label5")->palette().color(QPalette::WindowText), kDesktopColour);
+        QCOMPARE(FindControl<QLabel>(box, "Label5")->palette().color(QPalette::WindowText),
+                 kDesktopColour);
 
         QApplication::setPalette(DarkPalette());
         QCoreApplication::processEvents();
@@ -324,16 +319,18 @@ private slots:
             }
         }
         // Still the same hue, only lighter.
-        const QColor dark_blue = LabelOf(box, "Label6", 1)->palette().color(QPalette::WindowText);
+        const QColor dark_blue =
+            FindControl<QLabel>(box, "Label6", 1)->palette().color(QPalette::WindowText);
         QCOMPARE(dark_blue.hslHue(), 240);
         QVERIFY(dark_blue.lightness() > QColor(0, 0, 255).lightness());
 
         QApplication::setPalette(light);
         QCoreApplication::processEvents();
-        QCOMPARE(LabelOf(box, "Label6", 1)->palette().color(QPalette::WindowText),
+        QCOMPARE(FindControl<QLabel>(box, "Label6", 1)->palette().color(QPalette::WindowText),
                  QColor(0, 0, 255));
-        QCOMPARE(LabelOf(box, "lblEmailAdress1", 0)->palette().color(QPalette::WindowText),
-                 kDesktopColour);
+        QCOMPARE(
+            FindControl<QLabel>(box, "lblEmailAdress1", 0)->palette().color(QPalette::WindowText),
+            kDesktopColour);
     }
 
     void exitHasTheFocusAndEnterOrSpaceClose() {
@@ -355,7 +352,7 @@ private slots:
         testing::FakeOpenFileDialog dialog;
         testing::FakeMessageDialog messages;
         testing::MemoryFileAccess files;
-        MainForm form(dialog, messages, files);
+        MainForm form({&dialog, &messages, &files});
         form.show();
         auto *beans = form.findChild<QLineEdit *>(QStringLiteral("txtBeans"));
         beans->setText(QStringLiteral("42"));
@@ -397,7 +394,7 @@ private slots:
         const QPoint screen_centre =
             QGuiApplication::primaryScreen()->availableGeometry().center();
         QVERIFY((second->geometry().center() - screen_centre).manhattanLength() <= 2);
-        QVERIFY(LabelOf(second, "lblEmailAdress1", 1)->isVisible());
+        QVERIFY(FindControl<QLabel>(second, "lblEmailAdress1", 1)->isVisible());
     }
 };
 

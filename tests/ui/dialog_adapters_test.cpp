@@ -97,10 +97,6 @@ private slots:
         dialog.ShowOpen();
         QCOMPARE(directory, QDir(dir.path()).absolutePath());  // opens where the last file was
         QCOMPARE(QString::fromStdString(dialog.FileName()), path);
-
-        dialog.SetCancelError(true);
-        WhenModal([](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
-        QVERIFY_THROWS_EXCEPTION(OpenDialogCancelled, dialog.ShowOpen());
     }
 
     void messageBoxShowsThePromptAsPlainLines() {
@@ -132,7 +128,6 @@ private slots:
         QCOMPARE(buttons.size(), 1);
         QCOMPARE(parent, &owner);
         QCOMPARE(MessageDialogAdapter::IconForStyle(48), QMessageBox::Warning);
-        QCOMPARE(MessageDialogAdapter::IconForStyle(16), QMessageBox::Critical);
     }
 };
 

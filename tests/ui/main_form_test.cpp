@@ -16,6 +16,7 @@
 
 #include "application_identity.h"
 #include "fake_editor_ports.h"
+#include "find_control.h"
 #include "main_form.h"
 #include "memory_file_access.h"
 #include "save_state_fixture.h"
@@ -42,13 +43,8 @@ private:
     }
     QAction *Action(const char *name) const { return Find<QAction>(name); }
     QLineEdit *Box(const char *name) const { return Find<QLineEdit>(name); }
-    QLabel *LabelAt(const char *name, int index) const {
-        for (QLabel *label : form_->findChildren<QLabel *>(QLatin1String(name))) {
-            if (!label->property("index").isValid() || label->property("index") == index) {
-                return label;
-            }
-        }
-        qFatal("no label %s(%d)", name, index);
+    QLabel *LabelAt(const char *name, int index = -1) const {
+        return FindControl<QLabel>(form_.get(), name, index);
     }
 
     std::string PutSaveState(const FieldBytes &fields) {
@@ -65,7 +61,7 @@ private slots:
         dialog_ = FakeOpenFileDialog();
         messages_ = FakeMessageDialog();
         files_ = MemoryFileAccess();
-        form_ = std::make_unique<MainForm>(dialog_, messages_, files_);
+        form_ = std::make_unique<MainForm>(MainFormPorts{&dialog_, &messages_, &files_});
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     }
@@ -108,13 +104,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, container);
         QFETCH(QRect, rect);
-        QWidget *widget = nullptr;
-        for (QWidget *candidate : form_->findChildren<QWidget *>(name)) {
-            if (index < 0 || candidate->property("index") == index) {
-                widget = candidate;
-            }
-        }
-        QVERIFY(widget != nullptr);
+        QWidget *widget = FindControl<QWidget>(form_.get(), name.toLatin1().constData(), index);
         QCOMPARE(widget->parentWidget()->objectName(), container);
         QCOMPARE(widget->geometry(), rect);
         QVERIFY(widget->isVisible());
@@ -123,21 +113,21 @@ private slots:
     void contentsAndStacking() {
         QCOMPARE(LabelAt("Label1", 0)->text(), QStringLiteral("Player 1 HP"));
         QCOMPARE(LabelAt("Label1", 1)->text(), QStringLiteral("Player 2 HP"));
-        QCOMPARE(LabelAt("Label2", 0)->text(), QStringLiteral("Beans"));
+        QCOMPARE(LabelAt("Label2")->text(), QStringLiteral("Beans"));
         for (const char *name : {"txtPlayer1HP", "txtPlayer2HP", "txtBeans"}) {
             QVERIFY(Box(name)->text().isEmpty());
         }
         QCOMPARE(Box("txtBeans")->maxLength(), 3);
         QVERIFY(Box("txtPlayer1HP")->maxLength() >= 32767);
         // At its own size, and twice as fine on a high-density screen.
-        const QPixmap picture = LabelAt("Image1", 0)->pixmap();
+        const QPixmap picture = LabelAt("Image1")->pixmap();
         QCOMPARE(picture.deviceIndependentSize(), QSizeF(54, 54));
         QCOMPARE(picture.devicePixelRatio(), form_->devicePixelRatioF());
         // "Beans" lies over the right end of "Player 1 HP".
         const QWidget *picture1 = Find<QWidget>("Picture1");
         const QObjectList order = picture1->children();
-        QVERIFY(order.indexOf(LabelAt("Label2", 0)) > order.indexOf(LabelAt("Label1", 0)));
-        QCOMPARE(picture1->childAt(QPoint(150, 12)), LabelAt("Label2", 0));
+        QVERIFY(order.indexOf(LabelAt("Label2")) > order.indexOf(LabelAt("Label1", 0)));
+        QCOMPARE(picture1->childAt(QPoint(150, 12)), LabelAt("Label2"));
     }
 
     // Every text and box shows whole inside the client area; only Picture1's

@@ -1,8 +1,8 @@
-#include "display_text.h"
+#include "line_breaks.h"
 
 namespace korvane {
 
-QString DisplayText(const std::string &text) {
+QString WithLineFeeds(const std::string &text) {
     return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 

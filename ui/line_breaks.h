@@ -7,6 +7,6 @@ namespace korvane {
 
 // The editor's texts separate lines with CR LF; Qt's widgets want a bare
 // line feed and would show the CR as a stray glyph.
-QString DisplayText(const std::string &text);
+QString WithLineFeeds(const std::string &text);
 
 }  // namespace korvane

@@ -1,0 +1,25 @@
+#include "controls.h"
+
+#include <QLabel>
+
+namespace korvane {
+
+void SetControlIndex(QWidget *control, int index) {
+    control->setProperty(kControlIndexProperty, index);
+}
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, const QRect &rect,
+                  const LabelStyle &style) {
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(rect);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (style.font) {
+        label->setFont(*style.font);
+    }
+    label->setWordWrap(style.word_wrap);
+    label->setAutoFillBackground(!style.transparent);
+    return label;
+}
+
+}  // namespace korvane
