@@ -9,7 +9,7 @@ KORVANE_PACKAGE_PACKAGES="dpkg-dev file binutils"
 # Building and running every test, and the benchmarks.
 KORVANE_TEST_PACKAGES="$KORVANE_PACKAGE_PACKAGES libgtest-dev libbenchmark-dev xvfb xauth xdotool
     x11-utils openbox dbus-daemon time locales desktop-file-utils appstream
-    binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64"
+    binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 wine64"
 
 korvane_missing_packages() {
     local package

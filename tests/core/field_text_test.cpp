@@ -57,7 +57,9 @@ TEST(ParseFieldText, IgnoresTheUsersDecimalSeparator) {
         ~RestoreLocale() { std::setlocale(LC_ALL, saved.c_str()); }
     } restore;
     const char *chosen = nullptr;
-    for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"}) {
+    // The first names as glibc spells them, the last as Windows does.
+    for (const char *name :
+         {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8", "German_Germany.1252"}) {
         if (std::setlocale(LC_ALL, name) != nullptr) {
             chosen = name;
             break;

@@ -3,8 +3,11 @@
 // the real thing wherever the other tests rely on it.
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
+#endif
 
 #include "memory_file_access.h"
 #include "os_file_access.h"
@@ -22,15 +25,17 @@ struct RealFiles {
 
     std::string Create(const std::string &name, const Bytes &bytes) {
         WriteFileBytes(dir.Path(name), bytes);
-        return dir.Path(name);
+        return CoreFileName(dir.Path(name));
     }
     std::string CreateFolder(const std::string &name) {
         std::filesystem::create_directory(dir.Path(name));
-        return dir.Path(name);
+        return CoreFileName(dir.Path(name));
     }
-    std::string Missing(const std::string &name) const { return dir.Path(name); }
-    bool Exists(const std::string &path) const { return std::filesystem::exists(path); }
-    Bytes Contents(const std::string &path) const { return ReadFileBytes(path); }
+    std::string Missing(const std::string &name) const { return CoreFileName(dir.Path(name)); }
+    bool Exists(const std::string &path) const {
+        return std::filesystem::exists(FromCoreFileName(path));
+    }
+    Bytes Contents(const std::string &path) const { return ReadFileBytes(FromCoreFileName(path)); }
 };
 
 struct FakeFiles {
@@ -269,13 +274,17 @@ protected:
 };
 
 TEST_F(OsFileTest, ReadOnlyFileLoadsButIsNotWritten) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root writes into read-only files; the fake covers this case";
-    }
     Bytes bytes = MakeSaveStateBytes(268181);
     SetFieldBytes(bytes, {42, 10, 0, 20, 0});
     const std::string name = files.Create("read-only.zs1", bytes);
-    ASSERT_EQ(::chmod(name.c_str(), 0444), 0);
+    // On Windows this sets the file's read-only attribute.
+    std::filesystem::permissions(FromCoreFileName(name), std::filesystem::perms::owner_read |
+                                                             std::filesystem::perms::group_read |
+                                                             std::filesystem::perms::others_read);
+    if (std::fstream(FromCoreFileName(name), std::ios::in | std::ios::out)) {
+        GTEST_SKIP() << "this user writes into read-only files (root does, also under Wine); "
+                        "the fake covers this case";
+    }
 
     EXPECT_EQ(ReadSaveStateFields(files.access, name), (SaveStateValues{42, 10, 20}));
     try {
@@ -287,10 +296,24 @@ TEST_F(OsFileTest, ReadOnlyFileLoadsButIsNotWritten) {
     EXPECT_TRUE(files.Contents(name) == bytes);
 }
 
+TEST_F(OsFileTest, ANameWithLettersBeyondAsciiIsReadAndWritten) {
+    const std::string name = files.Create("Spielstand \u00e4\u00f6\u00fc \u30bb\u30fc\u30d6.zs1",
+                                          MakeSaveStateBytes(268181));
+    WriteSaveStateFields(files.access, name, {7, 300, -2});
+    EXPECT_EQ(ReadSaveStateFields(files.access, name), (SaveStateValues{7, 300, -2}));
+    EXPECT_EQ(files.Contents(name).size(), 268181u);
+}
+
 TEST_F(OsFileTest, NonRegularFilesAreRefusedWithoutWaiting) {
+#ifdef _WIN32
+    // The null device; Windows has no named pipes in the file system.
+    const std::vector<std::string> names = {"NUL"};
+#else
     const std::string fifo = files.Missing("pipe.zs1");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    for (const std::string &name : {fifo, std::string("/dev/null")}) {
+    const std::vector<std::string> names = {fifo, "/dev/null"};
+#endif
+    for (const std::string &name : names) {
         SCOPED_TRACE(name);
         try {
             ReadSaveStateFields(files.access, name);

@@ -5,9 +5,7 @@
 #include <iterator>
 #include <random>
 #include <stdexcept>
-#include <system_error>
-
-#include <stdlib.h>
+#include <string>
 
 namespace korvane::testing {
 
@@ -35,12 +33,32 @@ FieldBytes GetFieldBytes(const std::vector<std::uint8_t> &bytes) {
             bytes.at(268180)};
 }
 
+std::string CoreFileName(const std::filesystem::path &path) {
+    const std::u8string name = path.u8string();
+    return {name.begin(), name.end()};
+}
+
+std::filesystem::path FromCoreFileName(const std::string &name) {
+    return std::u8string(name.begin(), name.end());
+}
+
 TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "korvane-test-XXXXXX");
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw std::system_error(errno, std::generic_category(), "mkdtemp");
+    // A name nobody else has: create_directory fails on one that exists.
+    std::random_device seed;
+    std::mt19937 random(seed());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto path =
+            std::filesystem::temp_directory_path() / ("korvane-test-" + std::to_string(random()));
+        if (std::filesystem::create_directory(path)) {
+            path_ = path;
+            return;
+        }
     }
-    path_ = pattern;
+    throw std::runtime_error("can't make a temporary folder");
+}
+
+std::filesystem::path TempDir::Path(const std::string &name) const {
+    return path_ / FromCoreFileName(name);
 }
 
 TempDir::~TempDir() {
@@ -58,14 +76,14 @@ void WriteFileBytes(const std::filesystem::path &path, const std::vector<std::ui
     out.write(reinterpret_cast<const char *>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
     if (!out.flush()) {
-        throw std::runtime_error("can't write the fixture " + path.string());
+        throw std::runtime_error("can't write the fixture " + CoreFileName(path));
     }
 }
 
 std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path &path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        throw std::runtime_error("can't read " + path.string());
+        throw std::runtime_error("can't read " + CoreFileName(path));
     }
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

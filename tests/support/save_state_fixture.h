@@ -24,6 +24,11 @@ FieldBytes GetFieldBytes(const std::vector<std::uint8_t> &bytes);
 // Offsets of the bytes that a save may change.
 inline constexpr std::size_t kFieldOffsets[] = {10000, 267923, 267924, 268179, 268180};
 
+// A path as the editor's file access takes a name: UTF-8 on Windows, the
+// bytes of the name elsewhere.
+std::string CoreFileName(const std::filesystem::path &path);
+std::filesystem::path FromCoreFileName(const std::string &name);
+
 // A folder under the system's temporary folder, removed with all it holds.
 class TempDir {
 public:
@@ -32,7 +37,8 @@ public:
     TempDir(const TempDir &) = delete;
     TempDir &operator=(const TempDir &) = delete;
 
-    std::filesystem::path Path(const std::string &name) const { return path_ / name; }
+    // `name` is UTF-8.
+    std::filesystem::path Path(const std::string &name) const;
 
 private:
     std::filesystem::path path_;

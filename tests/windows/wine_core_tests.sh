@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Builds the core tests for Windows with the MinGW cross compiler (and
+# GoogleTest from the sources that Debian's libgtest-dev ships) and runs
+# them under Wine, against the Windows file code. Run as root, where Wine
+# lets every file be written, the read-only case runs once more as an
+# ordinary user. Without Wine or the cross compiler it says so and is
+# skipped (exit code 77).
+#   wine_core_tests.sh SOURCE_DIR WORK_DIR
+set -euo pipefail
+source_dir=$(realpath "$1")
+work=$(realpath -m "$2")
+skip() { echo "SKIPPED: $*"; exit 77; }
+
+cxx=x86_64-w64-mingw32-g++-posix
+command -v "$cxx" >/dev/null 2>&1 || skip "no MinGW cross compiler ($cxx)"
+# Debian's wine64 keeps its program outside PATH unless "wine" is installed.
+wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+[ -x "$wine" ] || skip "Wine is not installed (Debian's wine64)"
+wineserver=$(command -v wineserver || echo "$(dirname "$wine")/wineserver")
+gtest_source=/usr/src/googletest
+[ -f "$gtest_source/CMakeLists.txt" ] || skip "no GoogleTest sources in $gtest_source"
+mkdir -p "$work"
+
+# The same compiler and options everywhere, so the libraries fit together;
+# linked statically, so that Wine needs no MinGW runtime DLLs.
+toolchain=(-G Ninja -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_BUILD_TYPE=Release
+    -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_C_COMPILER=x86_64-w64-mingw32-gcc-posix
+    -DCMAKE_RC_COMPILER=x86_64-w64-mingw32-windres -DCMAKE_EXE_LINKER_FLAGS=-static)
+
+# GoogleTest, once per work folder.
+if [ ! -f "$work/gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
+    cmake -S "$gtest_source" -B "$work/gtest-build" "${toolchain[@]}" \
+        -DCMAKE_INSTALL_PREFIX="$work/gtest" -DBUILD_GMOCK=OFF >"$work/gtest.log" 2>&1 ||
+        { cat "$work/gtest.log"; exit 1; }
+    cmake --build "$work/gtest-build" >>"$work/gtest.log" 2>&1 || { cat "$work/gtest.log"; exit 1; }
+    cmake --install "$work/gtest-build" >>"$work/gtest.log" 2>&1
+fi
+
+cmake -S "$source_dir" -B "$work/build" "${toolchain[@]}" -DCMAKE_CXX_FLAGS=-Werror \
+    -DKORVANE_BUILD_UI=OFF -DBUILD_TESTING=ON -DGTest_DIR="$work/gtest/lib/cmake/GTest" \
+    >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; exit 1; }
+cmake --build "$work/build" --target core_tests
+tests_exe="$work/build/tests/core_tests.exe"
+
+# Wine in a prefix of its own, on no display, making no menu entries and
+# fetching no Mono or Gecko: it touches nothing of the user's.
+run_wine() {  # PREFIX_DIR ARGUMENTS...
+    local prefix=$1 status=0
+    shift
+    env -i PATH=/usr/bin:/bin HOME="$prefix/home" WINEPREFIX="$prefix/wine" WINEDEBUG=-all \
+        WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d" LANG=C.UTF-8 \
+        XDG_CACHE_HOME="$prefix/home/.cache" XDG_CONFIG_HOME="$prefix/home/.config" \
+        XDG_DATA_HOME="$prefix/home/.local/share" TMPDIR="$prefix/tmp" \
+        "$wine" "$@" || status=$?
+    # The prefix's server outlives the program by a few seconds.
+    env -i PATH=/usr/bin:/bin WINEPREFIX="$prefix/wine" "$wineserver" -w
+    return "$status"
+}
+prefix="$work/wine-$(id -u)"
+mkdir -p "$prefix/home" "$prefix/tmp"
+run_wine "$prefix" "$tests_exe" --gtest_brief=1
+
+if [ "$(id -u)" -eq 0 ]; then
+    if ! id nobody >/dev/null 2>&1; then
+        echo "no user nobody: the read-only case ran as root, where it skips"
+        exit 0
+    fi
+    # The user nobody needs a Wine prefix and a copy of the tests it owns.
+    unprivileged=$(mktemp -d /tmp/korvane-wine.XXXXXX)
+    trap 'rm -rf "$unprivileged"' EXIT
+    mkdir -p "$unprivileged/home" "$unprivileged/tmp"
+    cp "$tests_exe" "$unprivileged/"
+    chown -R nobody "$unprivileged"
+    setpriv --reuid=nobody --regid=nogroup --clear-groups bash -c "wine='$wine' wineserver='$wineserver'
+        $(declare -f run_wine)
+        run_wine '$unprivileged' '$unprivileged/core_tests.exe' \
+            --gtest_filter=OsFileTest.ReadOnlyFileLoadsButIsNotWritten" | tee "$unprivileged/log"
+    grep -q '^\[       OK \] OsFileTest.ReadOnlyFileLoadsButIsNotWritten' "$unprivileged/log" ||
+        { echo "FAIL: the read-only case did not run as an ordinary user"; exit 1; }
+fi
