@@ -10,29 +10,7 @@ editor=$(realpath "$1")
 . "$(dirname "$0")/../../scripts/x-session.sh"
 korvane_start_x korvane-window-test 1024x768x24 wm
 work=$korvane_work
-fail() { echo "FAIL: $*" >&2; exit 1; }
-step() { echo "-- $*"; }
-
-# wait_for CONDITION...: retries for up to 20 seconds.
-wait_for() {
-    for _ in $(seq 200); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
-window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-has_window() { [ -n "$(window_named "$1")" ]; }
-no_window() { [ -z "$(window_named "$1")" ]; }
-process_ended() { ! kill -0 "$1" 2>/dev/null; }
-bytes_at() { od -An -tx1 -j "$2" -N "$3" "$1" | tr -d ' \n'; }
-put_bytes() {  # FILE OFFSET HEX...
-    local file=$1 offset=$2
-    shift 2
-    printf "$(printf '\\x%s' "$@")" | dd of="$file" bs=1 seek="$offset" conv=notrunc status=none
-}
-keys() { xdotool key --clearmodifiers --delay 60 "$@"; sleep 0.3; }
-# menu KEY...: Alt+F opens the File menu; the keys follow once it is open,
-# so that a slow machine does not lose them.
-menu() { keys alt+f; sleep 0.5; keys "$@"; }
-type_text() { xdotool type --clearmodifiers --delay 40 "$1"; sleep 0.3; }
+. "$(dirname "$0")/window_driving.sh"
 
 start_editor() {
     "$editor" >"$work/editor.log" 2>&1 &
@@ -44,15 +22,9 @@ start_editor() {
     sleep 0.3
 }
 
-# A made-up save state: varied bytes, with Beans 5, Player 1 HP 10 and
-# Player 2 HP 20 at their places.
 state="$work/saves/state.zs1"
 mkdir -p "$work/saves"
-head -c 268181 /dev/urandom >"$state"
-printf 'KORVANE TEST FIXTURE' | dd of="$state" conv=notrunc status=none
-put_bytes "$state" 10000 05
-put_bytes "$state" 267923 0a 00
-put_bytes "$state" 268179 14 00
+make_save_state "$state"
 cp "$state" "$work/original"
 
 step "the main window starts with its exact title, fixed size and no minimise or maximise box"
@@ -83,21 +55,9 @@ keys Return
 wait_for no_window "Open a Korvane - Quellmark .zs\\* file" || fail "the Open dialog stayed open"
 
 step "typing into the fields, then File > Save"
-keys Tab ctrl+a          # from the picture to Player 1 HP
-type_text "1234"
-keys Tab ctrl+a
-type_text "77"
-keys Tab ctrl+a
-type_text "9999"          # three characters at most, and held at 255
+type_the_fields
 menu s
-saved() { [ "$(bytes_at "$state" 10000 1)" = ff ]; }
-wait_for saved || fail "Beans was not saved: $(bytes_at "$state" 10000 1)"
-[ "$(bytes_at "$state" 267923 2)" = d204 ] || fail "Player 1 HP is $(bytes_at "$state" 267923 2)"
-[ "$(bytes_at "$state" 268179 2)" = 4d00 ] || fail "Player 2 HP is $(bytes_at "$state" 268179 2)"
-[ "$(stat -c %s "$state")" = 268181 ] || fail "the file's length changed"
-# Beans, both bytes of Player 1 HP and the low byte of Player 2 HP differ.
-changed=$({ cmp -l "$work/original" "$state" || true; } | awk '{print $1 - 1}' | tr '\n' ' ')
-[ "$changed" = "10000 267923 267924 268179 " ] || fail "bytes changed at offsets: $changed"
+check_the_saved_fields "$state" "$work/original"
 
 step "an unsaved edit, then the close box (Alt+F4): nothing is written, nothing asked"
 cp "$state" "$work/saved"

@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# Builds the editor for Windows from Debian's packages alone, packages it as
+# a zip, and runs its Windows tests under Wine. Installs what it needs first.
+#
+# Qt for Windows is built once per machine from Debian's own Qt source (the
+# version of the installed Qt, which provides the host tools), with Debian's
+# MinGW-w64 compilers, into a cache outside the clone:
+# $XDG_CACHE_HOME/korvane-editor (~/.cache/korvane-editor), or KORVANE_CACHE.
+# The cache is keyed on the Qt source version, the compiler and the flags;
+# later runs reuse it.
+#   scripts/windows.sh [--no-tests]    writes build-windows/korvane-editor-VERSION-windows-x86_64.zip
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/packages.sh
+# shellcheck disable=SC2086
+korvane_ensure_packages $KORVANE_BUILD_PACKAGES $KORVANE_WINDOWS_PACKAGES
+run_tests=yes
+[ "${1:-}" = --no-tests ] && run_tests=
+
+target=x86_64-w64-mingw32
+cc=$target-gcc-posix    # the posix thread model, which std::thread needs
+cxx=$target-g++-posix
+jobs=${KORVANE_JOBS:-$(nproc)}
+qt_source_package=qt6-base
+qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+
+# A lean Qt: Core, Gui, Widgets, the Windows platform plugin and the Vista
+# style, with its own zlib, libpng, PCRE, FreeType and HarfBuzz. Debian's
+# source lacks the Wintab headers (no tablet events) and its cross patch
+# turns androiddeployqt on; Qt 6.4's Windows plugin needs DirectWrite 3 off
+# once Direct2D is off.
+qt_options=(-release -shared -opensource -confirm-license -nomake examples -nomake tests
+    -no-opengl -no-dbus -no-icu -no-zstd -no-libjpeg -qt-zlib -qt-libpng -qt-pcre -qt-freetype
+    -qt-harfbuzz -qt-doubleconversion -no-feature-sql -no-feature-network -no-feature-xml
+    -no-feature-printsupport -no-feature-concurrent -no-feature-testlib -no-feature-vulkan
+    -no-feature-direct2d -no-feature-directwrite3 -no-feature-tabletevent
+    -no-feature-androiddeployqt)
+key=$(printf '%s\n' "$qt_source_package $qt_version" "$($cxx --version | head -n 1)" \
+    "${qt_options[*]}" | sha256sum | cut -c1-16)
+cache=${KORVANE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/korvane-editor}
+qt="$cache/qt-windows-$key"
+
+# Debian's source of the installed Qt, through a private apt configuration
+# with source entries for the machine's own mirrors and keys: the files are
+# checked against the signed index, and the system's apt stays as it is.
+fetch_qt_source() {  # FOLDER
+    local folder=$1 apt="$1/apt" file
+    mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/sources.list.d"
+    : >"$apt/sources.list"
+    [ -f /etc/apt/sources.list ] && sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$apt/sources.list"
+    for file in /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+        [ -f "$file" ] || continue
+        case "$file" in
+            *.list) sed -n 's/^deb /deb-src /p' "$file" ;;
+            *.sources) sed 's/^Types:.*$/Types: deb-src/' "$file" ;;
+        esac >"$apt/sources.list.d/$(basename "$file")"
+    done
+    local options=(-q -o Dir::Etc::SourceList="$apt/sources.list"
+        -o Dir::Etc::SourceParts="$apt/sources.list.d" -o Dir::State::Lists="$apt/lists"
+        -o Dir::Cache="$apt/cache" -o Debug::NoLocking=1 -o APT::Sandbox::User="$(id -un)")
+    apt-get "${options[@]}" update >"$folder/apt.log" 2>&1 || { cat "$folder/apt.log"; exit 1; }
+    (cd "$folder" && apt-get "${options[@]}" source --download-only \
+        "$qt_source_package=$qt_version") >>"$folder/apt.log" 2>&1 || { cat "$folder/apt.log"; exit 1; }
+    dpkg-source -x "$folder/${qt_source_package}_${qt_version#*:}.dsc" "$folder/source" \
+        >>"$folder/apt.log" 2>&1 || { cat "$folder/apt.log"; exit 1; }
+}
+
+build_qt() {
+    local work="$qt.work"
+    rm -rf "$work" "$qt" && mkdir -p "$work/build"
+    echo "Building Qt $qt_version for Windows into $qt (once per machine)..."
+    fetch_qt_source "$work"
+    # Configured in a fresh folder each time: features cached by an earlier
+    # configure would survive a reconfigure.
+    (cd "$work/build" && "$work/source/configure" -prefix "$qt" -xplatform win32-g++ \
+        -qt-host-path /usr "${qt_options[@]}" -- -G Ninja \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DCMAKE_SYSTEM_NAME=Windows \
+        -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
+        -DCMAKE_RC_COMPILER="$target-windres") >"$work/configure.log" 2>&1 ||
+        { tail -n 50 "$work/configure.log"; exit 1; }
+    cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 ||
+        { grep -m 20 -B 5 -E 'error|FAILED' "$work/build.log"; exit 1; }
+    cmake --install "$work/build" >"$work/install.log" 2>&1 || { tail "$work/install.log"; exit 1; }
+    # Qt's licence texts travel with the program.
+    mkdir -p "$qt/licenses" && cp "$work/source/LICENSES/"*.txt "$qt/licenses/"
+    touch "$qt/complete"
+    rm -rf "$work"
+}
+
+started=$SECONDS
+[ -f "$qt/complete" ] || build_qt
+echo "Qt for Windows: $qt ($((SECONDS - started)) s)"
+
+# The editor, with the project's own CMake and sources.
+build=build-windows
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_SYSTEM_NAME=Windows \
+    -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_RC_COMPILER="$target-windres" \
+    -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DCMAKE_CXX_FLAGS=-Werror \
+    -DBUILD_TESTING=OFF -DKORVANE_BUILD_BENCH=OFF >"$build.log" 2>&1 || { cat "$build.log"; exit 1; }
+cmake --build "$build" --parallel "$jobs" --target korvane-editor
+
+# The zip: the program, every DLL it loads, stripped, and the licences.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+IFS=. read -r major minor _ revision <<<"$version"
+name="korvane-editor-$major.$minor$revision-windows-x86_64"
+stage="$build/$name"
+rm -rf "$stage" "$build/$name.zip" && mkdir -p "$stage"/{platforms,styles,imageformats}
+cp "$build/ui/korvane-editor.exe" "$qt/bin/"Qt6{Core,Gui,Widgets}.dll "$stage/"
+cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
+cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+cp "$qt/plugins/imageformats/qgif.dll" "$stage/imageformats/"
+for runtime in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+    cp "$($cxx -print-file-name="$runtime")" "$stage/"
+done
+find "$stage" -name '*.exe' -o -name '*.dll' | xargs "$target-strip" --strip-unneeded
+cp LICENSE "$stage/LICENSE.txt"
+mkdir -p "$stage/licenses/Qt"
+cp "$qt/licenses/"{LGPL-3.0-only,GPL-3.0-only,GPL-2.0-only}.txt "$stage/licenses/Qt/" 2>/dev/null ||
+    cp "$qt/licenses/"*.txt "$stage/licenses/Qt/"
+cat >"$stage/licenses/Qt/README.txt" <<EOF
+The Qt libraries and plugins beside korvane-editor.exe (Qt6Core.dll,
+Qt6Gui.dll, Qt6Widgets.dll and the DLLs in platforms, styles and
+imageformats) are Qt $qt_version, built unchanged from Debian's
+$qt_source_package source package of that version, and are used under the
+GNU Lesser General Public License version 3 (LGPL-3.0-only.txt). They are
+separate DLLs, so you may replace them with your own build of Qt. The
+source is available from Debian: apt-get source $qt_source_package=$qt_version
+The MinGW-w64 runtime DLLs (libstdc++-6.dll, libgcc_s_seh-1.dll,
+libwinpthread-1.dll) come from Debian's MinGW-w64 packages and are covered
+by the GCC Runtime Library Exception and the MinGW-w64 licences.
+EOF
+(cd "$build" && zip -q -r -9 "$name.zip" "$name")
+echo "Wrote $build/$name.zip ($(du -k "$build/$name.zip" | cut -f1) KiB)"
+
+if [ -n "$run_tests" ]; then
+    bash tests/windows/wine_core_tests.sh . "$build/core-tests"
+    bash tests/windows/wine_window_test.sh "$build/$name.zip"
+fi

@@ -1,0 +1,62 @@
+# Sourced by the real-window tests: drives windows with xdotool as a user
+# would, and makes and reads the made-up save states they edit.
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+step() { echo "-- $*"; }
+
+# wait_for CONDITION...: retries for up to 20 seconds.
+wait_for() {
+    for _ in $(seq 200); do "$@" && return 0; sleep 0.1; done
+    return 1
+}
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
+has_window() { [ -n "$(window_named "$1")" ]; }
+no_window() { [ -z "$(window_named "$1")" ]; }
+process_ended() { ! kill -0 "$1" 2>/dev/null; }
+keys() { xdotool key --clearmodifiers --delay 60 "$@"; sleep 0.3; }
+# menu KEY...: Alt+F opens the File menu; the keys follow once it is open,
+# so that a slow machine does not lose them.
+menu() { keys alt+f; sleep 0.5; keys "$@"; }
+type_text() { xdotool type --clearmodifiers --delay 40 "$1"; sleep 0.3; }
+
+bytes_at() { od -An -tx1 -j "$2" -N "$3" "$1" | tr -d ' \n'; }
+put_bytes() {  # FILE OFFSET HEX...
+    local file=$1 offset=$2
+    shift 2
+    printf "$(printf '\\x%s' "$@")" | dd of="$file" bs=1 seek="$offset" conv=notrunc status=none
+}
+# make_save_state FILE: varied bytes, with Beans 5, Player 1 HP 10 and
+# Player 2 HP 20 at their places.
+make_save_state() {
+    head -c 268181 /dev/urandom >"$1"
+    printf 'KORVANE TEST FIXTURE' | dd of="$1" conv=notrunc status=none
+    put_bytes "$1" 10000 05
+    put_bytes "$1" 267923 0a 00
+    put_bytes "$1" 268179 14 00
+}
+# changed_offsets ORIGINAL FILE: the offsets of the bytes that differ.
+changed_offsets() { { cmp -l "$1" "$2" || true; } | awk '{print $1 - 1}' | tr '\n' ' '; }
+
+# The keyboard path of an edit: from the picture to each field, typed over.
+# 1234, 77 and 9999 (three characters at most, held at 255) are stored as
+# d204, 4d00 and ff, changing Beans, both bytes of Player 1 HP and the low
+# byte of Player 2 HP.
+type_the_fields() {
+    keys Tab ctrl+a
+    type_text "1234"
+    keys Tab ctrl+a
+    type_text "77"
+    keys Tab ctrl+a
+    type_text "9999"
+}
+check_the_saved_fields() {  # FILE ORIGINAL
+    saved() { [ "$(bytes_at "$1" 10000 1)" = ff ]; }
+    wait_for saved "$1" || fail "Beans was not saved: $(bytes_at "$1" 10000 1)"
+    [ "$(bytes_at "$1" 267923 2)" = d204 ] || fail "Player 1 HP is $(bytes_at "$1" 267923 2)"
+    [ "$(bytes_at "$1" 268179 2)" = 4d00 ] || fail "Player 2 HP is $(bytes_at "$1" 268179 2)"
+    [ "$(stat -c %s "$1")" = 268181 ] || fail "the file's length changed"
+    local changed
+    changed=$(changed_offsets "$2" "$1")
+    [ "$changed" = "10000 267923 267924 268179 " ] || fail "bytes changed at offsets: $changed"
+}
