@@ -11,6 +11,10 @@ KORVANE_TEST_PACKAGES="$KORVANE_PACKAGE_PACKAGES libgtest-dev libbenchmark-dev x
     x11-utils openbox dbus-daemon time locales desktop-file-utils appstream
     binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 wine64"
 
+# Building the Windows program and its Qt, and testing them under Wine.
+KORVANE_WINDOWS_PACKAGES="g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 dpkg-dev perl xz-utils
+    zip unzip libgtest-dev wine64 fonts-wine xvfb xauth xdotool x11-utils openbox dbus-daemon"
+
 korvane_missing_packages() {
     local package
     for package in "$@"; do

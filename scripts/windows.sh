@@ -134,6 +134,6 @@ EOF
 echo "Wrote $build/$name.zip ($(du -k "$build/$name.zip" | cut -f1) KiB)"
 
 if [ -n "$run_tests" ]; then
-    bash tests/windows/wine_core_tests.sh . "$build/core-tests"
-    bash tests/windows/wine_window_test.sh "$build/$name.zip"
+    cmake -S tests/windows -B "$build/tests" -DKORVANE_WINDOWS_ZIP="$PWD/$build/$name.zip" >/dev/null
+    ctest --test-dir "$build/tests" --output-on-failure
 fi

@@ -33,8 +33,11 @@ QLineEdit *MakeTextBox(QWidget *parent, const char *name, const QRect &rect, QLa
 }  // namespace
 
 MainForm::MainForm(const MainFormPorts &ports, QWidget *parent)
+    // A fixed single border: on Windows the thin frame of a fixed-size
+    // dialog, which can't be dragged to another size.
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QString::fromUtf8(kEditorTitle));
     setWindowIcon(ProgramIcon());

@@ -1,5 +1,6 @@
 #include "open_file_dialog_adapter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,9 +10,10 @@ namespace {
 
 // The core takes a file name as the bytes that its file calls take: UTF-8 on
 // Windows, where it widens the name itself, the locale's encoding elsewhere.
+// On Windows it also has the backslashes that its messages show the user.
 std::string ToCoreName(const QString &name) {
 #ifdef Q_OS_WIN
-    return name.toStdString();
+    return QDir::toNativeSeparators(name).toStdString();
 #else
     return QFile::encodeName(name).toStdString();
 #endif
@@ -19,7 +21,7 @@ std::string ToCoreName(const QString &name) {
 
 QString FromCoreName(const std::string &name) {
 #ifdef Q_OS_WIN
-    return QString::fromStdString(name);
+    return QDir::fromNativeSeparators(QString::fromStdString(name));
 #else
     return QFile::decodeName(QByteArray::fromStdString(name));
 #endif

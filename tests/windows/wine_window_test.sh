@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Drives the Windows program from its zip under Wine, in a private X
+# session with a window manager, as a Windows user would: the window with
+# its title and fixed size, the menus' access keys, Load with a path typed
+# into the Open dialog, edits under the field rules, Save changing exactly
+# the five bytes, a short file refused, the About window, and the close box
+# writing nothing. Skipped (exit code 77) where Wine is missing.
+#   wine_window_test.sh ZIP
+set -euo pipefail
+zip=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+[ -x "$wine" ] || { echo "SKIPPED: Wine is not installed (Debian's wine64)"; exit 77; }
+wineserver=$(command -v wineserver || echo "$(dirname "$wine")/wineserver")
+
+. "$here/../../scripts/x-session.sh"
+korvane_start_x korvane-wine-window 1024x768x24 wm
+work=$korvane_work
+. "$here/../window/window_driving.sh"
+
+# Wine's prefix in the test's own folder, on no menu entries, no Mono and
+# no Gecko; its first start makes the prefix.
+export WINEPREFIX="$work/wine" WINEDEBUG=-all
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+stop_wine() { "$wineserver" -k 2>/dev/null || true; korvane_stop_x; }
+trap stop_wine EXIT
+"$wine" wineboot --init >"$work/wineboot.log" 2>&1
+"$wineserver" -w
+
+(cd "$work" && unzip -q "$zip")
+exe=$(find "$work" -name korvane-editor.exe | head -n 1)
+[ -n "$exe" ] || fail "no korvane-editor.exe in $zip"
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+# open_file FILE: File > Load, and FILE typed over the name that the Open
+# dialog offers (the one chosen last), as a Windows path.
+open_file() {
+    menu l
+    wait_for has_window "Open a Korvane - Quellmark .zs\\* file" || fail "no Open dialog"
+    sleep 1
+    keys End shift+Home
+    type_text "$(windows_path "$1")"
+    keys Return
+}
+
+start_editor() {
+    (cd "$(dirname "$exe")" && "$wine" "$exe") >"$work/editor.log" 2>&1 &
+    editor_pid=$!
+    korvane_pids+=("$editor_pid")
+    wait_for has_window "Korvane - Quellmark" || fail "the main window did not appear"
+    main_window=$(window_named "Korvane - Quellmark")
+    xdotool windowactivate --sync "$main_window"
+    sleep 0.5
+}
+
+state="$work/saves/state.zs1"
+mkdir -p "$work/saves"
+make_save_state "$state"
+cp "$state" "$work/original"
+head -c 1000 /dev/urandom >"$work/saves/short.zs1"
+
+step "the main window with its exact title and a size that can't be changed"
+start_editor
+[ "$(xdotool getwindowname "$main_window")" = "Korvane - Quellmark" ] ||
+    fail "title is '$(xdotool getwindowname "$main_window")'"
+eval "$(xdotool getwindowgeometry --shell "$main_window")"
+size="${WIDTH}x$HEIGHT"
+xdotool windowsize --sync "$main_window" 600 400 2>/dev/null || true
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$main_window")"
+[ "${WIDTH}x$HEIGHT" = "$size" ] || fail "the window was resized from $size to ${WIDTH}x$HEIGHT"
+
+step "a file too short to be a save state is refused, and nothing is enabled"
+open_file "$work/saves/short.zs1"
+two_windows() { [ "$(windows_named "Korvane - Quellmark")" -ge 2 ]; }
+wait_for two_windows || fail "no message for the short file"
+keys Return
+one_window() { [ "$(windows_named "Korvane - Quellmark")" = 1 ]; }
+wait_for one_window || fail "the message stayed open"
+[ "$(stat -c %s "$work/saves/short.zs1")" = 1000 ] || fail "the short file was changed"
+
+step "File > Load with the path typed into the Open dialog, edits, File > Save"
+xdotool windowactivate --sync "$main_window"
+open_file "$state"
+wait_for no_window "Open a Korvane - Quellmark .zs\\* file" || fail "the Open dialog stayed open"
+# Under openbox, Wine leaves no window active when the dialog has closed;
+# a user clicks the window, and so does the test.
+xdotool windowactivate --sync "$main_window"
+sleep 0.5
+type_the_fields
+menu s
+check_the_saved_fields "$state" "$work/original"
+
+step "Help > About opens the About window, and Enter closes it"
+menu Right Return
+wait_for has_window "Form1" || fail "no About window"
+keys Return
+wait_for no_window "Form1" || fail "Enter did not close the About window"
+
+step "an unsaved edit, then the close box (Alt+F4): nothing is written, nothing asked"
+cp "$state" "$work/saved"
+xdotool windowactivate --sync "$main_window"
+keys ctrl+a
+type_text "7"
+keys alt+F4
+wait_for process_ended "$editor_pid" || fail "the editor did not end when its window closed"
+cmp -s "$state" "$work/saved" || fail "closing the window changed the file"
+echo PASS
