@@ -93,11 +93,13 @@ echo "Qt for Windows: $qt ($((SECONDS - started)) s)"
 
 # The editor, with the project's own CMake and sources.
 build=build-windows
+mkdir -p "$build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_SYSTEM_NAME=Windows \
     -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_RC_COMPILER="$target-windres" \
     -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DCMAKE_CXX_FLAGS=-Werror \
-    -DBUILD_TESTING=OFF -DKORVANE_BUILD_BENCH=OFF >"$build.log" 2>&1 || { cat "$build.log"; exit 1; }
+    -DBUILD_TESTING=OFF -DKORVANE_BUILD_BENCH=OFF >"$build/configure.log" 2>&1 ||
+    { cat "$build/configure.log"; exit 1; }
 cmake --build "$build" --parallel "$jobs" --target korvane-editor
 
 # The zip: the program, every DLL it loads, stripped, and the licences.
