@@ -12,23 +12,13 @@ korvane_start_x korvane-window-test 1024x768x24 wm
 work=$korvane_work
 . "$(dirname "$0")/window_driving.sh"
 
-start_editor() {
-    "$editor" >"$work/editor.log" 2>&1 &
-    editor_pid=$!
-    korvane_pids+=("$editor_pid")
-    wait_for has_window "Korvane - Quellmark" || fail "the main window did not appear"
-    main_window=$(window_named "Korvane - Quellmark")
-    xdotool windowactivate --sync "$main_window"
-    sleep 0.3
-}
-
 state="$work/saves/state.zs1"
 mkdir -p "$work/saves"
 make_save_state "$state"
 cp "$state" "$work/original"
 
 step "the main window starts with its exact title, fixed size and no minimise or maximise box"
-start_editor
+start_editor "$editor"
 [ "$(xdotool getwindowname "$main_window")" = "Korvane - Quellmark" ] ||
     fail "title is '$(xdotool getwindowname "$main_window")'"
 hints=$(xprop -id "$main_window" WM_NORMAL_HINTS)
@@ -68,7 +58,7 @@ wait_for process_ended "$editor_pid" || fail "the editor did not end when its wi
 cmp -s "$state" "$work/saved" || fail "closing the window changed the file"
 
 step "Help > About comes up active: Enter closes it at once, and again when shown twice"
-start_editor
+start_editor "$editor"
 for round in 1 2; do
     menu Right Return
     wait_for has_window "Form1" || fail "no About window"
@@ -113,7 +103,7 @@ keys Return
 wait_for process_ended "$editor_pid" || fail "the program kept running after its last window"
 
 step "File > Exit ends everything at once, the About window included"
-start_editor
+start_editor "$editor"
 menu Right Return
 wait_for has_window "Form1" || fail "no About window"
 xdotool windowactivate --sync "$main_window"

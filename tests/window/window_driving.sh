@@ -1,5 +1,6 @@
-# Sourced by the real-window tests: drives windows with xdotool as a user
-# would, and makes and reads the made-up save states they edit.
+# Sourced by the real-window tests, after scripts/x-session.sh: drives
+# windows with xdotool as a user would, and makes and reads the made-up save
+# states they edit.
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "-- $*"; }
@@ -19,6 +20,18 @@ keys() { xdotool key --clearmodifiers --delay 60 "$@"; sleep 0.3; }
 # so that a slow machine does not lose them.
 menu() { keys alt+f; sleep 0.5; keys "$@"; }
 type_text() { xdotool type --clearmodifiers --delay 40 "$1"; sleep 0.3; }
+
+# start_editor COMMAND...: starts the editor, waits for its main window and
+# activates it; sets $editor_pid and $main_window.
+start_editor() {
+    "$@" >"$korvane_work/editor.log" 2>&1 &
+    editor_pid=$!
+    korvane_pids+=("$editor_pid")
+    wait_for has_window "Korvane - Quellmark" || fail "the main window did not appear"
+    main_window=$(window_named "Korvane - Quellmark")
+    xdotool windowactivate --sync "$main_window"
+    sleep 0.5
+}
 
 bytes_at() { od -An -tx1 -j "$2" -N "$3" "$1" | tr -d ' \n'; }
 put_bytes() {  # FILE OFFSET HEX...

@@ -42,15 +42,7 @@ open_file() {
     keys Return
 }
 
-start_editor() {
-    (cd "$(dirname "$exe")" && "$wine" "$exe") >"$work/editor.log" 2>&1 &
-    editor_pid=$!
-    korvane_pids+=("$editor_pid")
-    wait_for has_window "Korvane - Quellmark" || fail "the main window did not appear"
-    main_window=$(window_named "Korvane - Quellmark")
-    xdotool windowactivate --sync "$main_window"
-    sleep 0.5
-}
+run_exe() { cd "$(dirname "$exe")" && exec "$wine" "$exe"; }
 
 state="$work/saves/state.zs1"
 mkdir -p "$work/saves"
@@ -59,7 +51,7 @@ cp "$state" "$work/original"
 head -c 1000 /dev/urandom >"$work/saves/short.zs1"
 
 step "the main window with its exact title and a size that can't be changed"
-start_editor
+start_editor run_exe
 [ "$(xdotool getwindowname "$main_window")" = "Korvane - Quellmark" ] ||
     fail "title is '$(xdotool getwindowname "$main_window")'"
 eval "$(xdotool getwindowgeometry --shell "$main_window")"
