@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -32,6 +33,9 @@ inline constexpr std::array<SaveStateField, 3> kSaveStateFields{kBeans, kPlayer1
 
 // The widest field, in bytes.
 inline constexpr int kMaximumFieldWidth = 2;
+static_assert(std::ranges::all_of(kSaveStateFields, [](const SaveStateField &field) {
+    return field.width >= 1 && field.width <= kMaximumFieldWidth;
+}));
 
 // A file must reach past the last byte of the last field to hold all three.
 inline constexpr std::int64_t kMinimumSaveStateSize = kPlayer2HP.End();
