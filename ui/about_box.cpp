@@ -156,7 +156,7 @@ void AboutBox::changeEvent(QEvent *event) {
 
 void AboutBox::keyPressEvent(QKeyEvent *event) {
     // There is no cancel button, so Esc does nothing; a dialog would close.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (event->matches(QKeySequence::Cancel)) {
         event->accept();
         return;
     }
