@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "archive_signature.h"
 #include "save_state_io.h"
 
 namespace {
@@ -42,8 +43,8 @@ std::string MakeFile(const std::filesystem::path &path, off_t size) {
 void BaselineRead(const std::string &name, unsigned char out[5]) {
     const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     struct stat st {};
-    unsigned char head[6];
-    if (fd < 0 || ::fstat(fd, &st) != 0 || ::pread(fd, head, 6, 0) != 6 ||
+    unsigned char head[korvane::kArchiveSignatureLength];
+    if (fd < 0 || ::fstat(fd, &st) != 0 || ::pread(fd, head, sizeof head, 0) != sizeof head ||
         ::pread(fd, out, 1, 10000) != 1 || ::pread(fd, out + 1, 2, 267923) != 2 ||
         ::pread(fd, out + 3, 2, 268179) != 2 || ::close(fd) != 0) {
         std::abort();
@@ -53,8 +54,8 @@ void BaselineRead(const std::string &name, unsigned char out[5]) {
 void BaselineWrite(const std::string &name, const unsigned char in[5]) {
     const int fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     struct stat st {};
-    unsigned char head[6];
-    if (fd < 0 || ::fstat(fd, &st) != 0 || ::pread(fd, head, 6, 0) != 6 ||
+    unsigned char head[korvane::kArchiveSignatureLength];
+    if (fd < 0 || ::fstat(fd, &st) != 0 || ::pread(fd, head, sizeof head, 0) != sizeof head ||
         ::pwrite(fd, in, 1, 10000) != 1 || ::pwrite(fd, in + 1, 2, 267923) != 2 ||
         ::pwrite(fd, in + 3, 2, 268179) != 2 || ::fsync(fd) != 0 || ::close(fd) != 0) {
         std::abort();

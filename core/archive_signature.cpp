@@ -1,26 +1,32 @@
 #include "archive_signature.h"
 
+#include <algorithm>
 #include <array>
-#include <initializer_list>
-#include <vector>
 
 namespace korvane {
 namespace {
 
-// A byte of the head matches when (byte & mask) == magic; a mask left
-// empty compares every byte whole.
-struct Signature {
+using namespace std::string_view_literals;
+
+// One format's published magic bytes at their offset. Where the mask is
+// given, a byte matches when (byte & mask) == magic, so a mask byte of 0
+// takes any byte there.
+struct ArchiveSignature {
     std::string_view format;
-    std::vector<std::uint8_t> magic;
-    std::vector<std::uint8_t> mask = {};
+    std::size_t offset;
+    std::string_view magic;
+    std::string_view mask = {};
+
+    constexpr std::size_t End() const { return offset + magic.size(); }
 
     bool Matches(std::span<const std::uint8_t> head) const {
-        if (head.size() < magic.size()) {
+        if (head.size() < End()) {
             return false;
         }
         for (std::size_t i = 0; i < magic.size(); ++i) {
-            const std::uint8_t bits = mask.empty() ? 0xFF : mask[i];
-            if ((head[i] & bits) != magic[i]) {
+            const auto bits =
+                mask.empty() ? std::uint8_t{0xFF} : static_cast<std::uint8_t>(mask[i]);
+            if ((head[offset + i] & bits) != static_cast<std::uint8_t>(magic[i])) {
                 return false;
             }
         }
@@ -28,26 +34,93 @@ struct Signature {
     }
 };
 
-const std::array<Signature, 8> &Signatures() {
-    static const std::array<Signature, 8> signatures{{
-        {"Zstandard", {0x28, 0xB5, 0x2F, 0xFD}},
-        // zstd may open a file with a skippable frame, magic 0x184D2A50 to
-        // 0x184D2A5F, and reads the archive behind it all the same.
-        {"Zstandard", {0x50, 0x2A, 0x4D, 0x18}, {0xF0, 0xFF, 0xFF, 0xFF}},
-        {"gzip", {0x1F, 0x8B}},
-        {"xz", {0xFD, 0x37, 0x7A, 0x58, 0x5A, 0x00}},
-        {"bzip2", {0x42, 0x5A, 0x68}},
-        {"zip", {0x50, 0x4B, 0x03, 0x04}},
-        {"zip", {0x50, 0x4B, 0x05, 0x06}},  // an empty zip archive
-        {"zip", {0x50, 0x4B, 0x07, 0x08}},  // a spanned zip archive
-    }};
-    return signatures;
+// The archives and compressed streams that a user may keep save states in,
+// and that `file` knows by their first bytes. Magic with a NUL in it must be
+// a ""sv literal, or it would end at the NUL.
+constexpr std::array kSignatures = {
+    // Compressed streams.
+    ArchiveSignature{"Zstandard", 0, "\x28\xB5\x2F\xFD"sv},
+    // The older Zstandard frames, v0.1 (stored big-endian) to v0.7, which
+    // zstd still unpacks.
+    ArchiveSignature{"Zstandard", 0, "\xFD\x2F\xB5\x1E"sv},
+    ArchiveSignature{"Zstandard", 0, "\x22\xB5\x2F\xFD"sv},
+    ArchiveSignature{"Zstandard", 0, "\x23\xB5\x2F\xFD"sv},
+    ArchiveSignature{"Zstandard", 0, "\x24\xB5\x2F\xFD"sv},
+    ArchiveSignature{"Zstandard", 0, "\x25\xB5\x2F\xFD"sv},
+    ArchiveSignature{"Zstandard", 0, "\x26\xB5\x2F\xFD"sv},
+    ArchiveSignature{"Zstandard", 0, "\x27\xB5\x2F\xFD"sv},
+    // A skippable frame, magic 0x184D2A50 to 0x184D2A5F, which both zstd
+    // and lz4 read past to the data behind it.
+    ArchiveSignature{"Zstandard or LZ4", 0, "\x50\x2A\x4D\x18"sv, "\xF0\xFF\xFF\xFF"sv},
+    ArchiveSignature{"gzip", 0, "\x1F\x8B"sv},
+    ArchiveSignature{"compress (.Z)", 0, "\x1F\x9D"sv},
+    ArchiveSignature{"bzip2", 0, "BZh"sv},
+    ArchiveSignature{"xz", 0, "\xFD\x37zXZ\x00"sv},
+    // The old .lzma format has no magic: its header is the properties byte
+    // that every xz and 7-Zip preset writes (0x5D), a dictionary size whose
+    // low two bytes are 0, eight bytes of length, and then the range coder's
+    // first byte, which is always 0.
+    ArchiveSignature{"LZMA", 0, "\x5D\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"sv,
+                     "\xFF\xFF\xFF\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\xFF"sv},
+    ArchiveSignature{"lzip", 0, "LZIP"sv},
+    ArchiveSignature{"LZ4", 0, "\x04\x22\x4D\x18"sv},
+    ArchiveSignature{"LZ4 legacy", 0, "\x02\x21\x4C\x18"sv},
+    ArchiveSignature{"lzop", 0, "\x89LZO\x00\r\n\x1A\n"sv},
+    ArchiveSignature{"lrzip", 0, "LRZI"sv},
+    ArchiveSignature{"rzip", 0, "RZIP"sv},
+    // zlib: deflate with a 32 KiB window, at each of its four levels.
+    ArchiveSignature{"zlib", 0, "\x78\x01"sv},
+    ArchiveSignature{"zlib", 0, "\x78\x5E"sv},
+    ArchiveSignature{"zlib", 0, "\x78\x9C"sv},
+    ArchiveSignature{"zlib", 0, "\x78\xDA"sv},
+    ArchiveSignature{"Snappy", 0, "\xFF\x06\x00\x00sNaPpY"sv},
+    ArchiveSignature{"Microsoft compress (SZDD)", 0, "SZDD\x88\xF0\x27\x33"sv},
+    ArchiveSignature{"Microsoft compress (KWAJ)", 0, "KWAJ\x88\xF0\x27\xD1"sv},
+    // Archives.
+    ArchiveSignature{"zip", 0, "PK\x03\x04"sv},
+    ArchiveSignature{"zip", 0, "PK\x05\x06"sv},  // an empty zip archive
+    ArchiveSignature{"zip", 0, "PK\x07\x08"sv},  // a spanned zip archive
+    ArchiveSignature{"7-Zip", 0, "7z\xBC\xAF\x27\x1C"sv},
+    ArchiveSignature{"RAR", 0, "Rar!\x1A\x07\x00"sv},      // RAR 1.5 to 4
+    ArchiveSignature{"RAR", 0, "Rar!\x1A\x07\x01\x00"sv},  // RAR 5
+    ArchiveSignature{"Microsoft Cabinet", 0, "MSCF\x00\x00\x00\x00"sv},
+    ArchiveSignature{"tar", 257, "ustar"sv},    // POSIX and GNU tar
+    ArchiveSignature{"cpio", 0, "070707"sv},    // portable ASCII
+    ArchiveSignature{"cpio", 0, "070701"sv},    // new ASCII
+    ArchiveSignature{"cpio", 0, "070702"sv},    // new ASCII with checksums
+    ArchiveSignature{"cpio", 0, "\xC7\x71"sv},  // old binary, little-endian
+    ArchiveSignature{"cpio", 0, "\x71\xC7"sv},  // old binary, big-endian
+    ArchiveSignature{"ar", 0, "!<arch>\n"sv},   // also Debian packages
+    ArchiveSignature{"ARJ", 0, "\x60\xEA"sv},
+    ArchiveSignature{"ACE", 7, "**ACE**"sv},
+    ArchiveSignature{"LHA", 2, "-lh\x00-"sv, "\xFF\xFF\xFF\x00\xFF"sv},
+    ArchiveSignature{"LHA", 2, "-lz\x00-"sv, "\xFF\xFF\xFF\x00\xFF"sv},
+    ArchiveSignature{"RPM", 0, "\xED\xAB\xEE\xDB"sv},
+    ArchiveSignature{"squashfs", 0, "hsqs"sv},
+    ArchiveSignature{"squashfs", 0, "sqsh"sv},
+    ArchiveSignature{"xar", 0, "xar!"sv},
+};
+
+static_assert(std::ranges::max(kSignatures, {}, &ArchiveSignature::End).End() ==
+                  kArchiveSignatureLength,
+              "kArchiveSignatureLength covers the signature that lies furthest in");
+static_assert(std::ranges::all_of(kSignatures, [](const ArchiveSignature &signature) {
+    return signature.mask.empty() || signature.mask.size() == signature.magic.size();
+}));
+
+bool BeginsWithSaveStateHeader(std::span<const std::uint8_t> head) {
+    return head.size() >= kSaveStateHeader.size() &&
+           std::equal(kSaveStateHeader.begin(), kSaveStateHeader.end(), head.begin(),
+                      [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
 }
 
 }  // namespace
 
 std::optional<std::string_view> DetectArchive(std::span<const std::uint8_t> head) {
-    for (const Signature &signature : Signatures()) {
+    if (BeginsWithSaveStateHeader(head)) {
+        return std::nullopt;
+    }
+    for (const ArchiveSignature &signature : kSignatures) {
         if (signature.Matches(head)) {
             return signature.format;
         }

@@ -39,8 +39,8 @@ std::string WhatIsWrong(const SaveStateProblem &problem, FileCommand command) {
         case Kind::kNotRegular:
             return name + " is not a regular file, so it can't be a save state.";
         case Kind::kArchive:
-            return Lines({file + " is a " + std::string(problem.archive_format) +
-                              " compressed archive, not a save state.",
+            return Lines({file + " is not a save state: it is packed in the " +
+                              std::string(problem.archive_format) + " format.",
                           "Unpack it first, then load the save state inside it."});
         case Kind::kTooShort:
             return Lines({file + " is too short to be a save state:",

@@ -19,7 +19,7 @@ struct SaveStateProblem {
         kIsFolder,
         kOpenFailed,   // any other failure to open it; see system_reason
         kNotRegular,   // a device, a pipe or a socket
-        kArchive,      // a compressed archive; see archive_format
+        kArchive,      // an archive or compressed file; see archive_format
         kTooShort,     // see size
         kReadFailed,   // see system_reason
         kWriteFailed,  // a write, the flush or the close; see system_reason
@@ -49,7 +49,7 @@ private:
 // Opens the file, reads the three fields in table order and closes it. Only
 // the fields and the first bytes (for the archive check) are read. Throws
 // SaveStateError for a missing file, a folder or other non-regular file, a
-// file too short to hold the fields, a compressed archive or a failed read.
+// file too short to hold the fields, an archive or a failed read.
 SaveStateValues ReadSaveStateFields(FileAccess &files, const std::string &file_name);
 SaveStateValues ReadSaveStateFields(const std::string &file_name);
 

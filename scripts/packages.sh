@@ -6,14 +6,18 @@
 KORVANE_BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev fonts-liberation2"
 # Building the Debian package.
 KORVANE_PACKAGE_PACKAGES="dpkg-dev file binutils"
+# The formats' own tools, which make the archives that the core must refuse.
+KORVANE_ARCHIVE_PACKAGES="perl gzip bzip2 xz-utils zstd zip unzip p7zip-full lz4 lzip ncompress
+    lzop pigz lrzip rzip mscompress gcab tar cpio binutils arj squashfs-tools"
 # Building and running every test, and the benchmarks.
-KORVANE_TEST_PACKAGES="$KORVANE_PACKAGE_PACKAGES libgtest-dev libbenchmark-dev xvfb xauth xdotool
-    x11-utils openbox dbus-daemon time locales desktop-file-utils appstream
-    binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 wine64"
+KORVANE_TEST_PACKAGES="$KORVANE_PACKAGE_PACKAGES $KORVANE_ARCHIVE_PACKAGES libgtest-dev
+    libbenchmark-dev xvfb xauth xdotool x11-utils openbox dbus-daemon time locales
+    desktop-file-utils appstream binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 wine64"
 
 # Building the Windows program and its Qt, and testing them under Wine.
 KORVANE_WINDOWS_PACKAGES="g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 dpkg-dev perl xz-utils
-    zip unzip libgtest-dev wine64 fonts-wine xvfb xauth xdotool x11-utils openbox dbus-daemon"
+    zip unzip libgtest-dev wine64 fonts-wine xvfb xauth xdotool x11-utils openbox dbus-daemon
+    $KORVANE_ARCHIVE_PACKAGES"
 
 korvane_missing_packages() {
     local package
@@ -39,10 +43,13 @@ korvane_ensure_packages() {
         run_as_root=(sudo)
     fi
     echo "Installing the missing Debian packages: $missing"
+    # On a fresh desktop the system's own updates may hold apt's lock for
+    # minutes: wait for it rather than fail.
+    local wait_for_lock=(-o DPkg::Lock::Timeout=900)
     # shellcheck disable=SC2086
-    "${run_as_root[@]}" apt-get update -q &&
+    "${run_as_root[@]}" apt-get "${wait_for_lock[@]}" update -q &&
         "${run_as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-            apt-get install -y -q --no-install-recommends $missing || {
+            apt-get "${wait_for_lock[@]}" install -y -q --no-install-recommends $missing || {
         echo "Could not install these Debian packages: $missing" >&2
         echo "Install them as root with: apt-get install $missing" >&2
         exit 1

@@ -44,7 +44,7 @@ TEST(EditorMessagesTest, EachProblemReadsAsTheUserIsTold) {
          file + " can't be opened: Too many open files."},
         {Problem(Kind::kNotRegular),
          "\"/saves/a \"b\".zs1\" is not a regular file, so it can't be a save state."},
-        {archive, file + " is a Zstandard compressed archive, not a save state.\r\n"
+        {archive, file + " is not a save state: it is packed in the Zstandard format.\r\n"
                          "Unpack it first, then load the save state inside it."},
         {too_short, file + " is too short to be a save state:\r\n"
                            "it is 500 bytes long, and a save state is at least 268181 bytes "

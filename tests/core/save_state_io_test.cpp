@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <utility>
 #ifndef _WIN32
 #include <sys/stat.h>
 #endif
@@ -144,56 +145,157 @@ TYPED_TEST(SaveStateIoTest, MissingFileIsReportedAndNeverCreated) {
     }
 }
 
-// Files that must be refused before a field is read or written. Each case
-// gives the file's bytes and the problem reported: an archive's format, or
-// the length of a file too short.
-TYPED_TEST(SaveStateIoTest, RefusesWhatCantBeASaveStateAndLeavesItUntouched) {
+// Runs a Load's read and a Save's write on `name`: each must be refused with
+// `expected` and leave every byte of the file as it was.
+template <typename Files>
+void ExpectRefusedAndUntouched(Files &files, const std::string &name,
+                               const SaveStateProblem &expected) {
+    const Bytes before = files.Contents(name);
+    for (const bool writing : {false, true}) {
+        SCOPED_TRACE(writing ? "save" : "load");
+        try {
+            if (writing) {
+                WriteSaveStateFields(files.access, name, {9, 9, 9});
+            } else {
+                ReadSaveStateFields(files.access, name);
+            }
+            ADD_FAILURE() << "not refused";
+        } catch (const SaveStateError &error) {
+            EXPECT_EQ(error.problem(), expected);
+        }
+        EXPECT_TRUE(files.Contents(name) == before) << "the file was changed";
+    }
+}
+
+SaveStateProblem ArchiveProblem(const std::string &name, std::string_view format) {
+    SaveStateProblem problem;
+    problem.kind = SaveStateProblem::Kind::kArchive;
+    problem.file_name = name;
+    problem.archive_format = format;
+    return problem;
+}
+
+TYPED_TEST(SaveStateIoTest, RefusesAFileTooShortAndLeavesItUntouched) {
+    for (const std::size_t size : {std::size_t{0}, std::size_t{10001}, std::size_t{268180}}) {
+        SCOPED_TRACE(size);
+        const std::string name =
+            this->files.Create("short" + std::to_string(size) + ".zs1", MakeSaveStateBytes(size));
+        SaveStateProblem expected;
+        expected.kind = SaveStateProblem::Kind::kTooShort;
+        expected.file_name = name;
+        expected.size = size;
+        ExpectRefusedAndUntouched(this->files, name, expected);
+    }
+}
+
+// Archives and compressed files as their own tools write them, from a state
+// that begins with the emulator's header: tests/archives/make_archives.sh
+// makes them into the folder KORVANE_TEST_ARCHIVES before the tests run.
+// Each is longer than a save state, so only its signature keeps a Save out.
+TYPED_TEST(SaveStateIoTest, RefusesArchivesMadeByTheirOwnToolsAndLeavesThemUntouched) {
+    const std::filesystem::path folder = std::filesystem::path(KORVANE_TEST_ARCHIVES);
+    ASSERT_TRUE(std::filesystem::exists(folder / "state.zs1"))
+        << folder << " holds no archives: tests/archives/make_archives.sh makes them";
+    const std::pair<const char *, std::string_view> cases[] = {
+        {"state.zst", "Zstandard"},
+        {"state.skippable.zst", "Zstandard or LZ4"},
+        {"state.zs1.gz", "gzip"},
+        {"state.zs1.bz2", "bzip2"},
+        {"state.zs1.xz", "xz"},
+        {"state.zs1.lzma", "LZMA"},
+        {"state.zs1.lz4", "LZ4"},
+        {"state.zs1.legacy.lz4", "LZ4 legacy"},
+        {"state.zs1.lz", "lzip"},
+        {"state.zs1.Z", "compress (.Z)"},
+        {"state.zs1.lzo", "lzop"},
+        {"state.zs1.zz", "zlib"},
+        {"state.zs1.lrz", "lrzip"},
+        {"state.zs1.rz", "rzip"},
+        {"state.zs1.szdd", "Microsoft compress (SZDD)"},
+        {"state.zs1.zip", "zip"},
+        {"state.zs1.7z", "7-Zip"},
+        {"state.zs1.cab", "Microsoft Cabinet"},
+        {"state.zs1.ustar.tar", "tar"},
+        {"state.zs1.gnu.tar", "tar"},
+        {"state.zs1.newc.cpio", "cpio"},
+        {"state.zs1.odc.cpio", "cpio"},
+        {"state.zs1.bin.cpio", "cpio"},
+        {"state.zs1.a", "ar"},
+        {"state.zs1.arj", "ARJ"},
+        {"state.zs1.sqsh", "squashfs"},
+    };
+    for (const auto &[file, format] : cases) {
+        SCOPED_TRACE(file);
+        const Bytes bytes = ReadFileBytes(folder / file);
+        ASSERT_GT(bytes.size(), std::size_t{268181});
+        const std::string name = this->files.Create(file, bytes);
+        ExpectRefusedAndUntouched(this->files, name, ArchiveProblem(name, format));
+    }
+    // The state that they were made from loads.
+    const std::string state = this->files.Create("state.zs1", ReadFileBytes(folder / "state.zs1"));
+    EXPECT_NO_THROW(ReadSaveStateFields(this->files.access, state));
+}
+
+// The formats that no Debian tool writes, and the edges of the signatures:
+// their published first bytes, on a file of a save state's size.
+TYPED_TEST(SaveStateIoTest, RefusesArchivesKnownByTheirPublishedHeaders) {
     struct Case {
         std::string label;
-        Bytes bytes;
-        std::string archive_format;  // empty: too short
+        std::size_t offset;
+        Bytes magic;
+        std::string_view format;
     };
-    auto archive = [](Bytes magic) {
-        Bytes bytes = MakeSaveStateBytes(270000);
-        std::copy(magic.begin(), magic.end(), bytes.begin());
-        return bytes;
-    };
-    const std::vector<Case> cases = {
-        {"empty", {}, ""},
-        {"one byte short", MakeSaveStateBytes(268180), ""},
-        {"just past the beans", MakeSaveStateBytes(10001), ""},
-        {"zstd", archive({0x28, 0xB5, 0x2F, 0xFD}), "Zstandard"},
-        {"small zstd", {0x28, 0xB5, 0x2F, 0xFD, 0x00}, "Zstandard"},
-        {"zstd behind a skippable frame", archive({0x50, 0x2A, 0x4D, 0x18}), "Zstandard"},
-        {"zstd behind the last skippable magic", archive({0x5F, 0x2A, 0x4D, 0x18}), "Zstandard"},
-        {"gzip", archive({0x1F, 0x8B}), "gzip"},
-        {"xz", archive({0xFD, 0x37, 0x7A, 0x58, 0x5A, 0x00}), "xz"},
-        {"bzip2", archive({0x42, 0x5A, 0x68}), "bzip2"},
-        {"zip", archive({0x50, 0x4B, 0x03, 0x04}), "zip"},
-        {"empty zip", archive({0x50, 0x4B, 0x05, 0x06}), "zip"},
+    const Case cases[] = {
+        {"RAR 4", 0, {'R', 'a', 'r', '!', 0x1A, 0x07, 0x00, 0xCF, 0x90, 0x73}, "RAR"},
+        {"RAR 5", 0, {'R', 'a', 'r', '!', 0x1A, 0x07, 0x01, 0x00, 0x33, 0x92}, "RAR"},
+        {"Zstandard v0.1", 0, {0xFD, 0x2F, 0xB5, 0x1E}, "Zstandard"},
+        {"Zstandard v0.2", 0, {0x22, 0xB5, 0x2F, 0xFD}, "Zstandard"},
+        {"Zstandard v0.5", 0, {0x25, 0xB5, 0x2F, 0xFD}, "Zstandard"},
+        {"Zstandard v0.7", 0, {0x27, 0xB5, 0x2F, 0xFD}, "Zstandard"},
+        {"small Zstandard", 0, {0x28, 0xB5, 0x2F, 0xFD}, "Zstandard"},
+        {"last skippable frame", 0, {0x5F, 0x2A, 0x4D, 0x18}, "Zstandard or LZ4"},
+        {"empty zip", 0, {'P', 'K', 0x05, 0x06}, "zip"},
+        {"spanned zip", 0, {'P', 'K', 0x07, 0x08}, "zip"},
+        {"ACE", 7, {'*', '*', 'A', 'C', 'E', '*', '*'}, "ACE"},
+        {"LHA", 2, {'-', 'l', 'h', '5', '-'}, "LHA"},
+        {"LArc", 2, {'-', 'l', 'z', 's', '-'}, "LHA"},
+        {"RPM", 0, {0xED, 0xAB, 0xEE, 0xDB}, "RPM"},
+        {"xar", 0, {'x', 'a', 'r', '!'}, "xar"},
+        {"Snappy", 0, {0xFF, 0x06, 0x00, 0x00, 's', 'N', 'a', 'P', 'p', 'Y'}, "Snappy"},
+        {"KWAJ", 0, {'K', 'W', 'A', 'J', 0x88, 0xF0, 0x27, 0xD1}, "Microsoft compress (KWAJ)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
-        const std::string name = this->files.Create(c.label + ".zst", c.bytes);
-        for (const bool writing : {false, true}) {
-            try {
-                if (writing) {
-                    WriteSaveStateFields(this->files.access, name, {9, 9, 9});
-                } else {
-                    ReadSaveStateFields(this->files.access, name);
-                }
-                ADD_FAILURE() << "not refused";
-            } catch (const SaveStateError &error) {
-                SaveStateProblem expected;
-                expected.kind = c.archive_format.empty() ? SaveStateProblem::Kind::kTooShort
-                                                         : SaveStateProblem::Kind::kArchive;
-                expected.file_name = name;
-                expected.archive_format = c.archive_format;
-                expected.size = c.archive_format.empty() ? c.bytes.size() : 0;
-                EXPECT_EQ(error.problem(), expected);
-            }
-            EXPECT_TRUE(this->files.Contents(name) == c.bytes) << "the file was changed";
+        Bytes bytes = MakeSaveStateBytes(270000);
+        std::copy(c.magic.begin(), c.magic.end(), bytes.begin() + static_cast<long>(c.offset));
+        // The smallest file that shows the signature whole is refused too.
+        for (const std::size_t size : {bytes.size(), c.offset + c.magic.size()}) {
+            bytes.resize(size);
+            const std::string name = this->files.Create(c.label + ".zs1", bytes);
+            ExpectRefusedAndUntouched(this->files, name, ArchiveProblem(name, c.format));
         }
+    }
+}
+
+// No signature refuses a file that begins with the emulator's header, even
+// one that carries a signature further on; and the header is not required.
+TYPED_TEST(SaveStateIoTest, LoadsStatesWithOrWithoutTheEmulatorsHeader) {
+    const std::string header = "ZSNES Save State File V0.6\x1a\x3c";
+    Bytes with_header = MakeSaveStateBytes(268181);
+    std::copy(header.begin(), header.end(), with_header.begin());
+    Bytes with_tar_magic = with_header;
+    const std::string ustar = "ustar";
+    std::copy(ustar.begin(), ustar.end(), with_tar_magic.begin() + 257);
+    const std::pair<const char *, Bytes> cases[] = {
+        {"with header.zs1", with_header},
+        {"with tar magic.zs1", with_tar_magic},
+        {"without header.zs1", MakeSaveStateBytes(268181)},
+    };
+    for (const auto &[file, bytes] : cases) {
+        SCOPED_TRACE(file);
+        const std::string name = this->files.Create(file, bytes);
+        EXPECT_NO_THROW(ReadSaveStateFields(this->files.access, name));
+        EXPECT_NO_THROW(WriteSaveStateFields(this->files.access, name, {1, 1, 1}));
     }
 }
 

@@ -36,8 +36,12 @@ if [ ! -f "$work/gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
     cmake --install "$work/gtest-build" >>"$work/gtest.log" 2>&1
 fi
 
+# The archives that the core must refuse, named as Wine sees them (its
+# drive Z: is the root of the file system).
+bash "$source_dir/tests/archives/make_archives.sh" "$work/archives"
 cmake -S "$source_dir" -B "$work/build" "${toolchain[@]}" -DCMAKE_CXX_FLAGS=-Werror \
     -DKORVANE_BUILD_UI=OFF -DBUILD_TESTING=ON -DGTest_DIR="$work/gtest/lib/cmake/GTest" \
+    -DKORVANE_TEST_ARCHIVES="Z:$work/archives" \
     >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; exit 1; }
 cmake --build "$work/build" --target core_tests
 tests_exe="$work/build/tests/core_tests.exe"
