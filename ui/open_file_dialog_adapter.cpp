@@ -1,5 +1,7 @@
 #include "open_file_dialog_adapter.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -54,20 +56,40 @@ QStringList OpenFileDialogAdapter::NameFilters(const QString &filter) {
     return filters;
 }
 
+OpenFileDialogAdapter::~OpenFileDialogAdapter() {
+    // Left to the end of the process without its destructor (see the
+    // header): detached from its owner, which would delete it. The
+    // application closes its window at exit.
+    if (dialog_) {
+        dialog_->setParent(nullptr);
+    }
+}
+
 void OpenFileDialogAdapter::ShowOpen() {
-    QFileDialog dialog(owner_, title_);
-    dialog.setObjectName(QStringLiteral("ComDlg"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(name_filters_);
+    if (!dialog_) {
+        dialog_ = new QFileDialog(owner_);
+        dialog_->setObjectName(QStringLiteral("ComDlg"));
+        dialog_->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog_->setFileMode(QFileDialog::ExistingFile);
+    }
+    dialog_->setWindowTitle(title_);
+    dialog_->setNameFilters(name_filters_);
     if (!file_name_.empty()) {
         const QFileInfo chosen(FromCoreName(file_name_));
-        dialog.setDirectory(chosen.absolutePath());
-        dialog.selectFile(chosen.fileName());
+        dialog_->setDirectory(chosen.absolutePath());
+        dialog_->selectFile(chosen.fileName());
+    }
+    const bool accepted = dialog_->exec() == QDialog::Accepted;
+    // A dialog that is only hidden keeps its file name's completion list
+    // open, and that list would take the keys meant for the main window.
+    for (QCompleter *completer : dialog_->findChildren<QCompleter *>()) {
+        if (completer->popup() != nullptr) {
+            completer->popup()->hide();
+        }
     }
     // A cancel keeps the name chosen before.
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-        file_name_ = ToCoreName(dialog.selectedFiles().constFirst());
+    if (accepted && !dialog_->selectedFiles().isEmpty()) {
+        file_name_ = ToCoreName(dialog_->selectedFiles().constFirst());
     }
 }
 

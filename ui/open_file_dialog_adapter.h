@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFileDialog>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -12,9 +14,18 @@ namespace korvane {
 // The editor's Open dialog (ComDlg) on QFileDialog, modal to its owner. It
 // keeps the chosen name when the user cancels, and opens in the folder of
 // the file chosen last.
+//
+// One QFileDialog serves the whole run and is never destroyed: its
+// destructor stores the dialog's history and last folder in the settings
+// that every Qt program shares (QtProject.conf, on Windows the registry),
+// and the editor writes no file but the save state. Kept alive, it still
+// remembers its folder for the run.
 class OpenFileDialogAdapter final : public OpenFileDialog {
 public:
     explicit OpenFileDialogAdapter(QWidget *owner) : owner_(owner) {}
+    ~OpenFileDialogAdapter() override;
+    OpenFileDialogAdapter(const OpenFileDialogAdapter &) = delete;
+    OpenFileDialogAdapter &operator=(const OpenFileDialogAdapter &) = delete;
 
     void SetDialogTitle(const std::string &title) override;
     void SetFilter(const std::string &filter) override;
@@ -29,6 +40,7 @@ public:
 
 private:
     QWidget *owner_;
+    QPointer<QFileDialog> dialog_;
     QString title_;
     QStringList name_filters_;
     std::string file_name_;

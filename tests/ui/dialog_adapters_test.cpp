@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -97,6 +98,32 @@ private slots:
         dialog.ShowOpen();
         QCOMPARE(directory, QDir(dir.path()).absolutePath());  // opens where the last file was
         QCOMPARE(QString::fromStdString(dialog.FileName()), path);
+    }
+
+    // Qt's file dialog stores its history and last folder in the settings
+    // that all Qt programs share when it is destroyed; the editor's must not.
+    void openDialogStoresNothingInTheSharedQtSettings() {
+        const QString shared =
+            QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
+        QFile::remove(shared);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        {
+            QWidget owner;
+            owner.show();
+            OpenFileDialogAdapter dialog(&owner);
+            WhenModal([&](QWidget *modal) {
+                auto *file_dialog = qobject_cast<QFileDialog *>(modal);
+                file_dialog->setDirectory(dir.path());
+                file_dialog->selectFile(dir.filePath(QStringLiteral("none.zs1")));
+                file_dialog->reject();
+            });
+            dialog.ShowOpen();
+            WhenModal([](QWidget *modal) { qobject_cast<QFileDialog *>(modal)->reject(); });
+            dialog.ShowOpen();
+        }
+        QCoreApplication::processEvents();
+        QVERIFY2(!QFileInfo::exists(shared), qPrintable(shared + " was written"));
     }
 
     void messageBoxShowsThePromptAsPlainLines() {

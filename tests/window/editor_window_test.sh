@@ -110,10 +110,10 @@ xdotool windowactivate --sync "$main_window"
 menu x
 wait_for process_ended "$editor_pid" || fail "File > Exit did not end the program"
 
-step "the editor wrote no file of its own"
-# Qt's file dialog keeps its own state (last folder, history) in the file
-# that every Qt program shares. Caches of the libraries (fontconfig's) and
-# openbox's log go to XDG_CACHE_HOME, outside HOME. Nothing else.
-written=$(cd "$HOME" && find . -type f ! -path ./.config/QtProject.conf | sort | tr '\n' ' ')
+step "the whole journey wrote no file but the save state"
+# Not even the history of Qt's file dialog, which Qt programs share. Caches
+# of the libraries (fontconfig's) and openbox's log go to XDG_CACHE_HOME,
+# outside HOME.
+written=$(cd "$HOME" && find . ! -type d | sort | tr '\n' ' ')
 [ -z "$written" ] || fail "files written under HOME: $written"
 echo "PASS"

@@ -96,4 +96,10 @@ type_text "7"
 keys alt+F4
 wait_for process_ended "$editor_pid" || fail "the editor did not end when its window closed"
 cmp -s "$state" "$work/saved" || fail "closing the window changed the file"
+
+step "the user's registry holds no key of the program's or of Qt's"
+# Wine writes the registry out when its server ends.
+"$wineserver" -w
+keys_of_program=$(grep -i -E '^\[Software\\\\(QtProject|Korvane|org\.example)' "$WINEPREFIX/user.reg" || true)
+[ -z "$keys_of_program" ] || fail "keys written into HKEY_CURRENT_USER: $keys_of_program"
 echo PASS
