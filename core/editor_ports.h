@@ -23,6 +23,10 @@ public:
     // Modal; returns when the user has chosen a file or cancelled.
     virtual void ShowOpen() = 0;
     virtual std::string FileName() const = 0;
+    // A file chosen outside the dialog (on the command line, or dropped on
+    // the window), which the dialog then holds as if the user had chosen
+    // it there: it opens next in that file's folder.
+    virtual void SetFileName(const std::string &file_name) = 0;
 };
 
 // Message box styles, as the editor uses them.

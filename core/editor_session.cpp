@@ -18,7 +18,16 @@ void EditorSession::Load() {
     dialog.SetFilter(kOpenDialogFilter);
     dialog.SetCancelError(false);
     dialog.ShowOpen();
-    if (dialog.FileName().empty()) {
+    LoadNamed(dialog.FileName());
+}
+
+void EditorSession::Open(const std::string &file_name) {
+    controls_.open_dialog.SetFileName(file_name);
+    LoadNamed(file_name);
+}
+
+void EditorSession::LoadNamed(const std::string &file_name) {
+    if (file_name.empty()) {
         controls_.messages.Show(kNoFileMessage, kMessageInformation, kEditorTitle);
         return;
     }
@@ -28,7 +37,6 @@ void EditorSession::Load() {
     // aimed at the file that Load read. Otherwise Save would write the texts
     // of another file, or empty ones, into a file the user never saw.
     controls_.save.SetEnabled(true);
-    const std::string file_name = dialog.FileName();
     FieldValues values{};
     try {
         values = InTableOrder(ReadSaveStateFields(files_, file_name));

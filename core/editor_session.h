@@ -40,8 +40,14 @@ public:
     void Load();
     void Save();
     void Exit();
+    // Loads a file named outside the Open dialog, as Load loads the one
+    // chosen in it: the same checks and messages, and Save then writes
+    // there.
+    void Open(const std::string &file_name);
 
 private:
+    void LoadNamed(const std::string &file_name);
+
     EditorControls controls_;
     FileAccess &files_;
     // Empty until a Load has read a file; Save is enabled exactly when it

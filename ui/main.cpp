@@ -1,13 +1,33 @@
 #include <QApplication>
+#include <QMetaObject>
 
 #include "application_identity.h"
+#include "command_line.h"
 #include "main_form.h"
 
 int main(int argc, char *argv[]) {
-    // The program reads no arguments of its own; QApplication takes Qt's.
+    // QApplication takes Qt's own options; the rest are the program's.
     QApplication app(argc, argv);
     korvane::SetApplicationIdentity();
+    korvane::CommandLine command_line;
+    switch (command_line.Parse(QCoreApplication::arguments())) {
+        case korvane::CommandLine::Outcome::kHelp:
+            command_line.ShowHelp();
+        case korvane::CommandLine::Outcome::kVersion:
+            command_line.ShowVersion();
+        case korvane::CommandLine::Outcome::kUsageError:
+            korvane::ReportUsageError(command_line.UsageError());
+            return korvane::CommandLine::kUsageErrorStatus;
+        case korvane::CommandLine::Outcome::kRun:
+            break;
+    }
     korvane::MainForm form;
     form.show();
+    // A file named on the command line is loaded once the window is up, so
+    // that a message about it stands over the window.
+    if (const std::optional<QString> file = command_line.FileName()) {
+        QMetaObject::invokeMethod(
+            &form, [&form, name = *file] { form.OpenFile(name); }, Qt::QueuedConnection);
+    }
     return QApplication::exec();
 }

@@ -1,17 +1,22 @@
 #include "main_form.h"
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPixmap>
 #include <limits>
 
 #include "about_box.h"
 #include "appearance.h"
 #include "controls.h"
+#include "core_file_name.h"
 #include "field_rules.h"
+#include "file_drop.h"
 #include "message_dialog_adapter.h"
 #include "open_file_dialog_adapter.h"
 #include "os_file_access.h"
@@ -72,11 +77,61 @@ MainForm::MainForm(const MainFormPorts &ports, QWidget *parent)
     connect(txt_player2_hp_, &QLineEdit::textChanged, this,
             [this] { ControlInput(*player2_box_, kPlayer2HP.maximum); });
 
+    // A file dragged onto a text box is a file to open too, not text to
+    // paste into it; the boxes keep taking dropped text as any text box does.
+    setAcceptDrops(true);
+    for (QLineEdit *edit : {txt_player1_hp_, txt_player2_hp_, txt_beans_}) {
+        edit->installEventFilter(this);
+    }
+
     // The window's load event: before the window is first shown.
     session_->WindowLoad();
 }
 
 MainForm::~MainForm() = default;
+
+void MainForm::OpenFile(const QString &file_name) {
+    session_->Open(ToCoreFileName(file_name));
+}
+
+void MainForm::dragEnterEvent(QDragEnterEvent *event) {
+    dragMoveEvent(event);
+}
+
+void MainForm::dragMoveEvent(QDragMoveEvent *event) {
+    if (DroppedFile(*event->mimeData())) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void MainForm::dropEvent(QDropEvent *event) {
+    const std::optional<QString> file = DroppedFile(*event->mimeData());
+    if (!file) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    OpenFile(*file);
+}
+
+bool MainForm::eventFilter(QObject *watched, QEvent *event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
+        auto *drop = static_cast<QDropEvent *>(event);
+        // Addresses, one or several, are the window's to take or refuse.
+        if (drop->mimeData()->hasUrls()) {
+            if (type == QEvent::Drop) {
+                dropEvent(drop);
+            } else {
+                dragMoveEvent(static_cast<QDragMoveEvent *>(event));
+            }
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void MainForm::CreateControls() {
     auto *client = new QWidget(this);

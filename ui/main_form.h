@@ -9,6 +9,9 @@
 #include "text_box_adapter.h"
 
 class QAction;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QLabel;
 class QLineEdit;
 
@@ -32,6 +35,18 @@ class MainForm : public QMainWindow {
 public:
     explicit MainForm(const MainFormPorts &ports = MainFormPorts(), QWidget *parent = nullptr);
     ~MainForm() override;
+
+    // Loads a save state named outside the Open dialog (on the command
+    // line, or dropped on the window) as File > Load loads the one chosen.
+    void OpenFile(const QString &file_name);
+
+protected:
+    // One local file dropped anywhere on the window is opened; any other
+    // drop is refused.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void CreateControls();

@@ -2,34 +2,12 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
-#include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "core_file_name.h"
+
 namespace korvane {
-namespace {
-
-// The core takes a file name as the bytes that its file calls take: UTF-8 on
-// Windows, where it widens the name itself, the locale's encoding elsewhere.
-// On Windows it also has the backslashes that its messages show the user.
-std::string ToCoreName(const QString &name) {
-#ifdef Q_OS_WIN
-    return QDir::toNativeSeparators(name).toStdString();
-#else
-    return QFile::encodeName(name).toStdString();
-#endif
-}
-
-QString FromCoreName(const std::string &name) {
-#ifdef Q_OS_WIN
-    return QDir::fromNativeSeparators(QString::fromStdString(name));
-#else
-    return QFile::decodeName(QByteArray::fromStdString(name));
-#endif
-}
-
-}  // namespace
 
 void OpenFileDialogAdapter::SetDialogTitle(const std::string &title) {
     title_ = QString::fromStdString(title);
@@ -75,7 +53,7 @@ void OpenFileDialogAdapter::ShowOpen() {
     dialog_->setWindowTitle(title_);
     dialog_->setNameFilters(name_filters_);
     if (!file_name_.empty()) {
-        const QFileInfo chosen(FromCoreName(file_name_));
+        const QFileInfo chosen(FromCoreFileName(file_name_));
         dialog_->setDirectory(chosen.absolutePath());
         dialog_->selectFile(chosen.fileName());
     }
@@ -89,7 +67,7 @@ void OpenFileDialogAdapter::ShowOpen() {
     }
     // A cancel keeps the name chosen before.
     if (accepted && !dialog_->selectedFiles().isEmpty()) {
-        file_name_ = ToCoreName(dialog_->selectedFiles().constFirst());
+        file_name_ = ToCoreFileName(dialog_->selectedFiles().constFirst());
     }
 }
 

@@ -32,6 +32,7 @@ public:
     void SetCancelError(bool /*cancel_error*/) override {}
     void ShowOpen() override;
     std::string FileName() const override { return file_name_; }
+    void SetFileName(const std::string &file_name) override { file_name_ = file_name; }
 
     // "Text (*.txt)|*.txt|All|*.*|" -> {"Text (*.txt)", "All (*.*)"}: each
     // description and pattern pair as Qt's name filter. A description that

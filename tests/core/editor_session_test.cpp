@@ -202,6 +202,61 @@ TEST_F(EditorSessionTest, FailedFirstLoadLeavesSaveDisabled) {
     EXPECT_TRUE(files.Bytes(later) == untouched);
 }
 
+// A file named on the command line or dropped on the window: loaded as if
+// chosen in the dialog, which then holds it.
+TEST_F(EditorSessionTest, OpenLoadsAFileNamedOutsideTheDialogAsLoadWould) {
+    const std::string name = PutSaveState("/saves/named.zs1", {6, 7, 0, 0, 0});
+
+    session.Open(name);
+
+    EXPECT_EQ(dialog.shown, 0);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"6", "7", "1"}));
+    EXPECT_TRUE(save_item.enabled);
+    EXPECT_EQ(dialog.FileName(), name);  // the dialog opens next in its folder
+    player1.SetText("300");
+    session.Save();
+    EXPECT_EQ(GetFieldBytes(files.Bytes(name)).player1_low, 0x2C);
+
+    // A cancelled Load afterwards reads that file again, as after any Load.
+    PutSaveState(name, {8, 9, 0, 9, 0});
+    dialog.answers.push_back(std::nullopt);
+    session.Load();
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"8", "9", "9"}));
+}
+
+TEST_F(EditorSessionTest, OpenGivesTheMessagesThatLoadGives) {
+    files.Put("/saves/short.zs1", {MakeSaveStateBytes(500)});
+    std::vector<std::uint8_t> zstd = MakeSaveStateBytes(270000);
+    std::copy_n(std::begin({0x28, 0xB5, 0x2F, 0xFD}), 4, zstd.begin());
+    files.Put("/saves/packed.zst", {zstd});
+    for (const std::string name :
+         {"/saves/missing.zs1", "/saves/short.zs1", "/saves/packed.zst"}) {
+        SCOPED_TRACE(name);
+        messages.shown.clear();
+        dialog.answers.push_back(name);
+        session.Load();
+        ASSERT_EQ(messages.shown.size(), 1u);
+        const std::string from_load = messages.shown[0].prompt;
+
+        messages.shown.clear();
+        session.Open(name);
+
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].prompt, from_load);
+        EXPECT_EQ(messages.shown[0].style, kMessageWarning);
+        EXPECT_FALSE(save_item.enabled);
+        EXPECT_EQ(Texts(), (std::vector<std::string>{"", "", ""}));
+    }
+    EXPECT_FALSE(files.Exists("/saves/missing.zs1"));
+    EXPECT_EQ(files.writes(), 0);
+    // An empty name is no file, as it is from the dialog.
+    messages.shown.clear();
+    session.Open("");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].style, kMessageInformation);
+}
+
 TEST_F(EditorSessionTest, FailedSaveIsReportedAndSaveStaysEnabled) {
     const std::string name = PutSaveState("/saves/game.zs1", {3, 4, 0, 5, 0});
     LoadFile(name);

@@ -3,6 +3,7 @@
 
 KORVANE_ID=org.example.KorvaneEditor
 KORVANE_ICON_SIZES="16 24 32 48 64 128 256"
+KORVANE_MIME_TYPE=application/x-zsnes-save-state
 
 # korvane_installed_files BINDIR: the files below the prefix, sorted.
 korvane_installed_files() {
@@ -18,6 +19,7 @@ korvane_installed_files() {
         echo "share/icons/hicolor/scalable/apps/$KORVANE_ID.svg"
         echo "share/man/man1/korvane-editor.1.gz"
         echo "share/metainfo/$KORVANE_ID.metainfo.xml"
+        echo "share/mime/packages/$KORVANE_ID.xml"
     } | sort
 }
 
@@ -30,11 +32,15 @@ korvane_check_installed_files() {
     local problem=
     desktop-file-validate "$entry" || problem="the desktop entry does not validate"
     local key
-    for key in Exec=korvane-editor TryExec=korvane-editor StartupNotify=true \
-        StartupWMClass=korvane-editor "Icon=$KORVANE_ID"; do
+    for key in "Exec=korvane-editor %f" TryExec=korvane-editor StartupNotify=true \
+        StartupWMClass=korvane-editor "Icon=$KORVANE_ID" \
+        "MimeType=$KORVANE_MIME_TYPE;"; do
         grep -qx "$key" "$entry" || problem="$key is not in the desktop entry"
     done
-    ! grep -q '^MimeType=' "$entry" || problem="a file type is registered"
+    grep -q "<mediatype>$KORVANE_MIME_TYPE</mediatype>" "$metainfo" ||
+        problem="the metainfo names no media type"
+    grep -q "<mime-type type=\"$KORVANE_MIME_TYPE\">" "$prefix/share/mime/packages/$KORVANE_ID.xml" ||
+        problem="the MIME package does not define $KORVANE_MIME_TYPE"
     # Pedantic, but for the upper-case letters of the reverse-DNS id.
     appstreamcli validate --pedantic --no-net "$metainfo" >"$prefix.appstream" 2>&1 ||
         problem="metainfo: $(cat "$prefix.appstream")"

@@ -29,6 +29,7 @@ public:
         answers.pop_front();
     }
     std::string FileName() const override { return file_name; }
+    void SetFileName(const std::string &file_name) override { this->file_name = file_name; }
 
     std::string title;
     std::string filter;

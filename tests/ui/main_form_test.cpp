@@ -4,15 +4,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPixmap>
 #include <QStandardPaths>
 #include <QTest>
+#include <QUrl>
 
 #include "application_identity.h"
 #include "fake_editor_ports.h"
@@ -368,6 +372,75 @@ private slots:
         QCOMPARE(stored.player1_low | stored.player1_high << 8, 1);
         QCOMPARE(stored.player2_low | stored.player2_high << 8, 1);
         QCOMPARE(dialog_.shown, 1);  // Save asks nothing
+    }
+
+    // What a file manager drops on the window, onto the picture or onto a
+    // text box: one local file is opened as File > Load opens one; nothing
+    // else is taken.
+    void droppingAFile_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QList<QUrl>>("urls");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("opened");
+        const QUrl state = QUrl::fromLocalFile(QStringLiteral("/saves/game.zs1"));
+        const QUrl other = QUrl::fromLocalFile(QStringLiteral("/saves/other.zs1"));
+        QTest::newRow("one file on the picture") << "Picture1" << QList<QUrl>{state} << "" << true;
+        QTest::newRow("one file on a text box") << "txtBeans" << QList<QUrl>{state} << "" << true;
+        QTest::newRow("two files") << "Picture1" << QList<QUrl>{state, other} << "" << false;
+        QTest::newRow("two files on a text box")
+            << "txtPlayer1HP" << QList<QUrl>{state, other} << "" << false;
+        QTest::newRow("a remote file")
+            << "Picture1" << QList<QUrl>{QUrl(QStringLiteral("https://example.org/game.zs1"))}
+            << "" << false;
+        QTest::newRow("text") << "Picture1" << QList<QUrl>{} << "/saves/game.zs1" << false;
+    }
+
+    void droppingAFile() {
+        QFETCH(QString, target);
+        QFETCH(QList<QUrl>, urls);
+        QFETCH(QString, text);
+        QFETCH(bool, opened);
+        PutSaveState({42, 7, 0, 9, 0});
+        QWidget *widget = form_->findChild<QWidget *>(target);
+        QVERIFY(widget != nullptr);
+        QMimeData data;
+        if (!urls.isEmpty()) {
+            // File managers give the addresses as text too.
+            data.setUrls(urls);
+            QStringList lines;
+            for (const QUrl &url : urls) {
+                lines << url.toString();
+            }
+            data.setText(lines.join(QLatin1Char('\n')));
+        } else {
+            data.setText(text);
+        }
+        const QPointF at(widget->rect().center());
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &enter);
+        QCOMPARE(enter.isAccepted(), opened);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &drop);
+        QCOMPARE(drop.isAccepted(), opened);
+
+        const QStringList texts{Box("txtBeans")->text(), Box("txtPlayer1HP")->text(),
+                                Box("txtPlayer2HP")->text()};
+        QCOMPARE(texts, opened ? QStringList({"42", "7", "9"}) : QStringList({"", "", ""}));
+        QCOMPARE(Action("mnuSave")->isEnabled(), opened);
+        QCOMPARE(files_.opens(), opened ? 1 : 0);
+        QCOMPARE(dialog_.shown, 0);
+        QVERIFY(messages_.shown.empty());
+        if (opened) {
+            QCOMPARE(dialog_.FileName(), std::string("/saves/game.zs1"));
+        }
+    }
+
+    void openingANamedFileReportsWhatLoadReports() {
+        form_->OpenFile(QStringLiteral("/saves/missing.zs1"));
+        QCOMPARE(messages_.shown.size(), std::size_t{1});
+        QVERIFY(messages_.shown[0].prompt.find("does not exist") != std::string::npos);
+        QVERIFY(!Action("mnuSave")->isEnabled());
+        QVERIFY(!files_.Exists("/saves/missing.zs1"));
     }
 };
 

@@ -110,6 +110,44 @@ xdotool windowactivate --sync "$main_window"
 menu x
 wait_for process_ended "$editor_pid" || fail "File > Exit did not end the program"
 
+step "--help, --version and wrong arguments answer on the terminal and show no window"
+expect_output() {  # STATUS STREAM TEXT ARGUMENTS...: end at once with STATUS, TEXT on STREAM
+    local status=$1 stream=$2 text=$3 got=0
+    shift 3
+    timeout 20 "$editor" "$@" >"$work/out" 2>"$work/err" || got=$?
+    [ "$got" = "$status" ] || fail "'$*' ended with status $got: $(cat "$work/out" "$work/err")"
+    grep -qF -- "$text" "$work/$stream" || fail "'$*' printed no '$text' on $stream: $(cat "$work/$stream")"
+    no_window "Korvane - Quellmark" || fail "'$*' left a window"
+}
+expect_output 0 out "Usage: " --help
+expect_output 0 out "korvane-editor 1.00" --version
+expect_output 2 err "one save state at a time" "$state" "$state"
+expect_output 2 err "Unknown option 'bogus'" --bogus "$state"
+[ ! -s "$work/out" ] || fail "a usage error printed on standard output: $(cat "$work/out")"
+
+step "a file named on the command line is loaded and saved in place"
+named="$work/saves/named state.zs1"
+make_save_state "$named"
+cp "$named" "$work/named-original"
+start_editor "$editor" "$named"
+sleep 0.5
+type_the_fields
+menu s
+check_the_saved_fields "$named" "$work/named-original"
+keys alt+F4
+wait_for process_ended "$editor_pid" || fail "the editor did not end when its window closed"
+
+step "a missing file named on the command line is told and not created"
+start_editor "$editor" "$work/saves/missing.zs1"
+two_windows() { [ "$(windows_named "Korvane - Quellmark")" -ge 2 ]; }
+wait_for two_windows || fail "no message for the missing file"
+keys Return
+one_window() { [ "$(windows_named "Korvane - Quellmark")" = 1 ]; }
+wait_for one_window || fail "the message stayed open"
+[ ! -e "$work/saves/missing.zs1" ] || fail "the missing file was created"
+keys alt+F4
+wait_for process_ended "$editor_pid" || fail "the editor did not end when its window closed"
+
 step "the whole journey wrote no file but the save state"
 # Not even the history of Qt's file dialog, which Qt programs share. Caches
 # of the libraries (fontconfig's) and openbox's log go to XDG_CACHE_HOME,
