@@ -11,15 +11,18 @@ class QWidget;
 
 namespace korvane {
 
-// The editor's Open dialog (ComDlg) on QFileDialog, modal to its owner. It
-// keeps the chosen name when the user cancels, and opens in the folder of
-// the file chosen last.
+// The editor's Open dialog (ComDlg), modal to its owner. It keeps the chosen
+// name when the user cancels, and opens in the folder of the file chosen
+// last.
 //
-// One QFileDialog serves the whole run and is never destroyed: its
-// destructor stores the dialog's history and last folder in the settings
-// that every Qt program shares (QtProject.conf, on Windows the registry),
-// and the editor writes no file but the save state. Kept alive, it still
-// remembers its folder for the run.
+// Qt's QFileDialog stores its history and last folder in the settings that
+// every Qt program shares (QtProject.conf; on Windows the registry) when it
+// is destroyed, and the editor writes no file but the save state. So one
+// QFileDialog serves the whole run and is never destroyed; kept alive, it
+// still remembers its folder for the run. On Windows, where merely making a
+// QFileDialog creates Qt's key in the registry, the adapter calls the
+// system's Open dialog itself (open_file_dialog_adapter_windows.cpp), the
+// one that Qt would show there.
 class OpenFileDialogAdapter final : public OpenFileDialog {
 public:
     explicit OpenFileDialogAdapter(QWidget *owner) : owner_(owner) {}
@@ -41,9 +44,11 @@ public:
 
 private:
     QWidget *owner_;
+#ifndef _WIN32
     QPointer<QFileDialog> dialog_;
+#endif
     QString title_;
-    QStringList name_filters_;
+    std::string filter_;
     std::string file_name_;
 };
 

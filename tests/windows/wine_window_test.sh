@@ -4,7 +4,8 @@
 # its title and fixed size, the menus' access keys, Load with a path typed
 # into the Open dialog, edits under the field rules, Save changing exactly
 # the five bytes, a short file refused, the About window, and the close box
-# writing nothing. Skipped (exit code 77) where Wine is missing.
+# writing nothing; a file named on the command line; and no key of Qt's
+# left in the registry. Skipped (exit code 77) where Wine is missing.
 #   wine_window_test.sh ZIP
 set -euo pipefail
 zip=$(realpath "$1")
@@ -42,7 +43,7 @@ open_file() {
     keys Return
 }
 
-run_exe() { cd "$(dirname "$exe")" && exec "$wine" "$exe"; }
+run_exe() { cd "$(dirname "$exe")" && exec "$wine" "$exe" "$@"; }
 
 state="$work/saves/state.zs1"
 mkdir -p "$work/saves"
@@ -96,6 +97,18 @@ type_text "7"
 keys alt+F4
 wait_for process_ended "$editor_pid" || fail "the editor did not end when its window closed"
 cmp -s "$state" "$work/saved" || fail "closing the window changed the file"
+
+step "a file named on the command line, its name beyond ASCII, is loaded and saved in place"
+named="$work/saves/Spielstand äöü セーブ.zs1"
+make_save_state "$named"
+cp "$named" "$work/named-original"
+start_editor run_exe "$(windows_path "$named")"
+sleep 1
+type_the_fields
+menu s
+check_the_saved_fields "$named" "$work/named-original"
+keys alt+F4
+wait_for process_ended "$editor_pid" || fail "the editor did not end when its window closed"
 
 step "the user's registry holds no key of the program's or of Qt's"
 # Wine writes the registry out when its server ends.
