@@ -23,16 +23,18 @@ korvane_installed_files() {
     } | sort
 }
 
-# korvane_check_installed_files PREFIX BINDIR VERSION: prints what is wrong
-# and fails on the first problem.
+# korvane_check_installed_files PREFIX BINDIR VERSION [TRY_EXEC EXEC]:
+# prints what is wrong and fails on the first problem. TRY_EXEC and EXEC
+# are the program as the desktop entry names it: korvane-editor unless
+# given.
 korvane_check_installed_files() {
-    local prefix=$1 version=$3
+    local prefix=$1 version=$3 try_exec=${4:-korvane-editor} exec=${5:-korvane-editor}
     local entry="$prefix/share/applications/$KORVANE_ID.desktop"
     local metainfo="$prefix/share/metainfo/$KORVANE_ID.metainfo.xml"
     local problem=
     desktop-file-validate "$entry" || problem="the desktop entry does not validate"
     local key
-    for key in "Exec=korvane-editor %f" TryExec=korvane-editor StartupNotify=true \
+    for key in "Exec=$exec %f" "TryExec=$try_exec" StartupNotify=true \
         StartupWMClass=korvane-editor "Icon=$KORVANE_ID" \
         "MimeType=$KORVANE_MIME_TYPE;"; do
         grep -qx "$key" "$entry" || problem="$key is not in the desktop entry"
@@ -49,6 +51,8 @@ korvane_check_installed_files() {
     [ -z "$hint" ] || problem="metainfo hints: $hint"
     grep -q "<release version=\"$version\"" "$metainfo" ||
         problem="the metainfo's release is not the project's version"
+    sed -n '/<release /,/<\/release>/p' "$metainfo" | grep -q '<description>' ||
+        problem="the release has no description"
     grep -q '<project_license>MIT</project_license>' "$metainfo" || problem="no MIT licence"
 
     # A PNG's width and height stand big-endian at bytes 16 to 23, its

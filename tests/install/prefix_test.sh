@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
-# Installs the editor into a temporary prefix and checks what lands there:
-# the program starts and shows its window, the desktop entry and the
-# AppStream metadata validate, the icons have their sizes and transparency,
-# and the licence, changelog and manual page are where Debian keeps them.
-#   install_test.sh BUILD_DIR VERSION
+# Installs the editor into a temporary prefix that is on no PATH and checks
+# what lands there: the desktop entry and the AppStream metadata validate,
+# the icons have their sizes and transparency, the licence, changelog and
+# manual page are where Debian keeps them, the desktop types save states by
+# their content, and the entry starts the program on a file.
+#   prefix_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$(realpath "$1")
 version=$2
 here=$(dirname "$0")
 . "$here/../../scripts/x-session.sh"
 . "$here/installed_files.sh"
-korvane_start_x korvane-install-test 800x600x24
-prefix="$korvane_work/prefix"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$here/../window/window_driving.sh"
+korvane_start_x korvane-install-test 800x600x24 wm
+# A prefix that is on no PATH, with a blank in its name, which the desktop
+# entry must quote.
+prefix="$korvane_work/my prefix"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null 2>"$korvane_work/install.log" ||
     fail "cmake --install: $(cat "$korvane_work/install.log")"
@@ -22,7 +25,8 @@ installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort |
     grep -v -E '^share/mime/[^p]|^share/applications/mimeinfo.cache$')
 [ "$installed" = "$(korvane_installed_files bin)" ] || fail "installed files differ:
 $installed"
-korvane_check_installed_files "$prefix" bin "$version" || fail "the installed files"
+korvane_check_installed_files "$prefix" bin "$version" "$prefix/bin/korvane-editor" \
+    "\"$prefix/bin/korvane-editor\"" || fail "the installed files"
 
 # The desktop tells a save state from a Zstandard archive of the same name
 # by its first bytes, through the prefix's own MIME database.
@@ -47,13 +51,21 @@ for file in state.zst state.zs1 other.zs9 packed.zst; do
         fail "$file is typed $(type_of "$types/$file"), not $expected"
 done
 
-"$prefix/bin/korvane-editor" >"$korvane_work/editor.log" 2>&1 &
-korvane_pids+=($!)
-for _ in $(seq 200); do
-    xdotool search --onlyvisible --name '^Korvane - Quellmark$' >/dev/null 2>&1 && break
-    kill -0 "${korvane_pids[-1]}" 2>/dev/null || fail "the installed editor ended: $(cat "$korvane_work/editor.log")"
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^Korvane - Quellmark$' >/dev/null ||
-    fail "the installed editor showed no window"
+# Started as a menu starts it, through the installed desktop entry and
+# with no PATH to find it on, with a save state to open; its edit is saved
+# into that file.
+make_save_state "$types/game.zs1"
+cp "$types/game.zs1" "$types/original"
+env -u PATH /usr/bin/gio launch "$prefix/share/applications/$KORVANE_ID.desktop" \
+    "$types/game.zs1" >"$korvane_work/editor.log" 2>&1 ||
+    fail "gio launch: $(cat "$korvane_work/editor.log")"
+wait_for has_window "Korvane - Quellmark" ||
+    fail "the installed editor showed no window: $(cat "$korvane_work/editor.log")"
+main_window=$(window_named "Korvane - Quellmark")
+korvane_pids+=("$(xdotool getwindowpid "$main_window")")
+xdotool windowactivate --sync "$main_window"
+sleep 0.5
+type_the_fields
+menu s
+check_the_saved_fields "$types/game.zs1" "$types/original"
 echo PASS
