@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPixmap>
+#include <QShortcut>
 #include <limits>
 
 #include "about_box.h"
@@ -213,6 +214,14 @@ void MainForm::CreateMenus() {
     connect(mnu_save_, &QAction::triggered, this, [this] { session_->Save(); });
     connect(mnu_exit, &QAction::triggered, this, [this] { session_->Exit(); });
     connect(mnu_about, &QAction::triggered, this, [] { ShowAboutBox(); });
+
+    // F10 takes the keyboard to the menu bar, as on Windows and the common
+    // Linux desktops: it opens the File menu, and Left or Right go on to
+    // the others.
+    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setObjectName(QStringLiteral("menuBarKey"));
+    connect(f10, &QShortcut::activated, this,
+            [this, mnu_file] { menuBar()->setActiveAction(mnu_file->menuAction()); });
 }
 
 }  // namespace korvane

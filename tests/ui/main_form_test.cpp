@@ -242,6 +242,17 @@ private slots:
         QVERIFY(Action("mnuSave")->isEnabled());
     }
 
+    void f10OpensTheFileMenu() {
+        Box("txtPlayer1HP")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+        QTRY_COMPARE(QApplication::activePopupWidget(), form_->findChild<QMenu *>("mnuFile"));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+        QTRY_COMPARE(QApplication::activePopupWidget(), form_->findChild<QMenu *>("mnuHelp"));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QCOMPARE(Box("txtPlayer1HP")->text(), QString());  // the key typed nothing
+    }
+
     void disabledSaveCantBeChosen() {
         const std::string name = PutSaveState({1, 1, 0, 1, 0});
         const std::vector<std::uint8_t> before = files_.Bytes(name);

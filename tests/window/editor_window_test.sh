@@ -102,12 +102,14 @@ xdotool windowactivate --sync "$about" 2>/dev/null || xdotool windowfocus --sync
 keys Return
 wait_for process_ended "$editor_pid" || fail "the program kept running after its last window"
 
-step "File > Exit ends everything at once, the About window included"
+step "File > Exit, reached with F10, ends everything at once, the About window included"
 start_editor "$editor"
 menu Right Return
 wait_for has_window "Form1" || fail "no About window"
 xdotool windowactivate --sync "$main_window"
-menu x
+keys F10
+sleep 0.5
+keys x
 wait_for process_ended "$editor_pid" || fail "File > Exit did not end the program"
 
 step "--help, --version and wrong arguments answer on the terminal and show no window"
