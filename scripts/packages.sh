@@ -3,7 +3,7 @@
 # exactly what is missing and stops.
 
 # Building and starting the editor.
-KORVANE_BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev fonts-liberation2"
+KORVANE_BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev libxcb1-dev qt6-wayland fonts-liberation2"
 # Building the Debian package.
 KORVANE_PACKAGE_PACKAGES="dpkg-dev file binutils"
 # The formats' own tools, which make the archives that the core must refuse.

@@ -1,5 +1,6 @@
 #include "about_box.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "appearance.h"
 #include "controls.h"
@@ -16,6 +18,7 @@
 #include "program_version.h"
 #include "twips.h"
 #include "version_text.h"
+#include "window_hints.h"
 
 namespace korvane {
 namespace {
@@ -35,6 +38,22 @@ LabelStyle Style(const QFont &font, bool transparent = false) {
     style.word_wrap = true;
     style.transparent = transparent;
     return style;
+}
+
+// The main window, while it is open.
+QWidget *OpenMainWindow() {
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("MainForm") && window->isVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+void Activate(AboutBox &box, QPushButton &exit) {
+    box.raise();
+    box.activateWindow();
+    exit.setFocus();
 }
 
 }  // namespace
@@ -167,6 +186,10 @@ void ShowAboutBox() {
     QPointer<AboutBox> &box = OpenAboutBox();
     if (box.isNull()) {
         box = new AboutBox();
+        // No task-bar button and no owner; under Wayland, though, the main
+        // window as its parent, or it would stand in the task bar there.
+        KeepOffTaskBar(box);
+        SetWaylandParent(box, OpenMainWindow());
     }
     box->lbl_program_name_->setText(QStringLiteral("Korvane: Quellmark (SNES)"));
     box->lbl_program_version_->setText(
@@ -184,9 +207,17 @@ void ShowAboutBox() {
     // Asked for by the user, the window comes up active with its Exit
     // button focused, so that Enter or Space closes it at once; also when
     // it was open already, perhaps behind the main window.
-    box->raise();
-    box->activateWindow();
-    box->cmd_exit_->setFocus();
+    Activate(*box, *box->cmd_exit_);
+}
+
+void KeepAboutBoxAfterMainWindow() {
+    QPointer<AboutBox> &box = OpenAboutBox();
+    if (box.isNull()) {
+        return;
+    }
+    SetWaylandParent(box, nullptr);
+    // Once the main window has gone, which would take the activation with it.
+    QTimer::singleShot(0, box, [box = box.data()] { Activate(*box, *box->cmd_exit_); });
 }
 
 }  // namespace korvane

@@ -28,6 +28,7 @@ protected:
 
 private:
     friend void ShowAboutBox();
+    friend void KeepAboutBoxAfterMainWindow();
 
     void ApplyTextColours();
 
@@ -46,5 +47,10 @@ private:
 // The About command: fills the open About window, or a new one, shows it
 // and makes it the active window; returns at once.
 void ShowAboutBox();
+
+// For the main window as it closes: the About window, if it is open, stays
+// on its own and becomes the active window, so that the keyboard reaches
+// its Exit button.
+void KeepAboutBoxAfterMainWindow();
 
 }  // namespace korvane

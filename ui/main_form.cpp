@@ -1,6 +1,7 @@
 #include "main_form.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
@@ -115,6 +116,13 @@ void MainForm::dropEvent(QDropEvent *event) {
     }
     event->acceptProposedAction();
     OpenFile(*file);
+}
+
+void MainForm::closeEvent(QCloseEvent *event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted()) {
+        KeepAboutBoxAfterMainWindow();
+    }
 }
 
 bool MainForm::eventFilter(QObject *watched, QEvent *event) {

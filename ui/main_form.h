@@ -9,6 +9,7 @@
 #include "text_box_adapter.h"
 
 class QAction;
+class QCloseEvent;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
@@ -47,6 +48,8 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Closing asks nothing and saves nothing; an open About window stays.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void CreateControls();

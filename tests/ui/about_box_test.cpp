@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include "about_box.h"
 #include "appearance.h"
@@ -333,6 +334,29 @@ private slots:
             kDesktopColour);
     }
 
+    // No owner on X11 and Windows; under Wayland the main window is its
+    // parent while it is open, so that it stands in no task bar there. It
+    // stays when the main window closes, and becomes the active window.
+    void parentOnlyUnderWayland() {
+        testing::FakeOpenFileDialog dialog;
+        testing::FakeMessageDialog messages;
+        testing::MemoryFileAccess files;
+        MainForm form({&dialog, &messages, &files});
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ShowAboutBox();
+        AboutBox *box = OpenBox();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+        QCOMPARE(box->windowHandle()->transientParent(), wayland ? form.windowHandle() : nullptr);
+
+        form.close();
+        QTRY_VERIFY(QApplication::activeWindow() == box || wayland);
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->windowHandle()->transientParent(), nullptr);
+        QCOMPARE(box->focusWidget(), box->findChild<QPushButton *>("cmdExit"));
+    }
+
     void exitHasTheFocusAndEnterOrSpaceClose() {
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
             ShowAboutBox();
@@ -371,7 +395,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
         QVERIFY(QTest::qWaitForWindowActive(box));
-        QCOMPARE(QApplication::focusWidget(), box->findChild<QPushButton *>("cmdExit"));
+        QCOMPARE(box->focusWidget(), box->findChild<QPushButton *>("cmdExit"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(CountBoxes(), 0);
         QCOMPARE(beans->text(), QStringLiteral("43"));

@@ -87,7 +87,10 @@ eval "$(xdotool getwindowgeometry --shell "$about")"
 about_decorations=$(xprop -id "$about" _MOTIF_WM_HINTS | awk -F', ' '{print $3}')
 [ "$((about_decorations))" = 0 ] || fail "the About window is decorated: $about_decorations"
 xprop -id "$about" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_UTILITY ||
-    fail "the About window would get a task-bar button"
+    fail "the About window is no utility window"
+states=$(xprop -id "$about" _NET_WM_STATE)
+[[ "$states" == *_NET_WM_STATE_SKIP_TASKBAR* && "$states" == *_NET_WM_STATE_SKIP_PAGER* ]] ||
+    fail "the About window would stand in task bars and pagers: $states"
 owner=$(xprop -id "$about" WM_TRANSIENT_FOR | awk '{print $NF}')
 [ "$((owner))" != "$((main_window))" ] || fail "the About window is owned by the main window"
 xdotool windowactivate --sync "$main_window"
@@ -97,8 +100,9 @@ sleep 1
 kill -0 "$editor_pid" 2>/dev/null || fail "the program ended with the About window open"
 has_window "Form1" || fail "the About window closed with the main window"
 
-step "the About window's Exit button (Enter) closes it, and the program ends"
-xdotool windowactivate --sync "$about" 2>/dev/null || xdotool windowfocus --sync "$about"
+step "the About window is then the active window, and Enter on its Exit button ends the program"
+about_is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$about" ]; }
+wait_for about_is_active || fail "the About window did not become the active window"
 keys Return
 wait_for process_ended "$editor_pid" || fail "the program kept running after its last window"
 
