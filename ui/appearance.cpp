@@ -70,4 +70,31 @@ QColor ReadableColour(const QColor &wanted, const QColor &background) {
     return lighten ? QColor(Qt::white) : QColor(Qt::black);
 }
 
+QColor EdgeColour(const QPalette &palette) {
+    const QColor window = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    // A little above the threshold, so that rounding in the display does
+    // not take it below.
+    constexpr double kWanted = kVisibleEdgeContrast + 0.3;
+    constexpr int kSteps = 100;
+    for (int step = 1; step <= kSteps; ++step) {
+        const double t = static_cast<double>(step) / kSteps;
+        const QColor mixed = QColor::fromRgbF(
+            static_cast<float>(window.redF() + (text.redF() - window.redF()) * t),
+            static_cast<float>(window.greenF() + (text.greenF() - window.greenF()) * t),
+            static_cast<float>(window.blueF() + (text.blueF() - window.blueF()) * t));
+        if (ContrastRatio(mixed, window) >= kWanted) {
+            return mixed;
+        }
+    }
+    return text;
+}
+
+QColor FocusColour(const QPalette &palette) {
+    const QColor highlight = palette.color(QPalette::Highlight);
+    return ContrastRatio(highlight, palette.color(QPalette::Window)) >= kVisibleEdgeContrast
+               ? highlight
+               : palette.color(QPalette::WindowText);
+}
+
 }  // namespace korvane

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QPalette>
 #include <QPixmap>
 
 namespace korvane {
@@ -26,6 +27,10 @@ inline constexpr QColor kDesktopColour{58, 110, 165};
 // The contrast that ordinary text needs to be read with ease (WCAG 2).
 inline constexpr double kReadableContrast = 4.5;
 
+// The contrast that the edge of a control needs to be seen against what
+// lies around it (WCAG 2, 1.4.11).
+inline constexpr double kVisibleEdgeContrast = 3.0;
+
 // The WCAG 2 contrast ratio of two colours, from 1 to 21.
 double ContrastRatio(const QColor &a, const QColor &b);
 
@@ -34,5 +39,15 @@ double ContrastRatio(const QColor &a, const QColor &b);
 // that reaches kReadableContrast. A fixed text colour chosen for a light
 // window stays legible in a dark colour scheme this way.
 QColor ReadableColour(const QColor &wanted, const QColor &background);
+
+// The colour of a control's edge from the palette's own roles: the nearest
+// mix of the window colour towards the window's text colour that reaches
+// kVisibleEdgeContrast against the window, so that a text box stays in sight
+// in light, dark and high-contrast schemes alike.
+QColor EdgeColour(const QPalette &palette);
+
+// The colour that marks the keyboard focus: the palette's highlight where it
+// reaches kVisibleEdgeContrast against the window, its text colour otherwise.
+QColor FocusColour(const QPalette &palette);
 
 }  // namespace korvane

@@ -17,11 +17,13 @@
 #include "appearance.h"
 #include "controls.h"
 #include "core_file_name.h"
+#include "field_box.h"
 #include "field_rules.h"
 #include "file_drop.h"
 #include "message_dialog_adapter.h"
 #include "open_file_dialog_adapter.h"
 #include "os_file_access.h"
+#include "picture_box.h"
 #include "save_state_field.h"
 #include "twips.h"
 
@@ -29,7 +31,7 @@ namespace korvane {
 namespace {
 
 QLineEdit *MakeTextBox(QWidget *parent, const char *name, const QRect &rect, QLabel *label) {
-    auto *edit = new QLineEdit(parent);
+    auto *edit = new FieldBox(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(rect);
     // A screen reader announces the box by its label.
@@ -152,10 +154,9 @@ void MainForm::CreateControls() {
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    picture1_ = new QWidget(client);
+    picture1_ = new PictureBox(client);
     picture1_->setObjectName(QStringLiteral("Picture1"));
     picture1_->setGeometry(TwipsRect(120, 0, 3135, 1335));
-    picture1_->setFocusPolicy(Qt::StrongFocus);
     // It takes the focus first, so a screen reader names what it holds.
     picture1_->setAccessibleName(QStringLiteral("Save state values"));
 

@@ -16,6 +16,7 @@
 #include "find_control.h"
 #include "main_form.h"
 #include "memory_file_access.h"
+#include "palettes.h"
 #include "version_text.h"
 
 using namespace korvane;
@@ -42,16 +43,6 @@ int CountBoxes() {
         count += qobject_cast<AboutBox *>(widget) != nullptr ? 1 : 0;
     }
     return count;
-}
-
-// The colours of KDE's Breeze Dark scheme.
-QPalette DarkPalette() {
-    QPalette palette(QColor(49, 54, 59), QColor(32, 35, 38));
-    palette.setColor(QPalette::WindowText, QColor(252, 252, 252));
-    palette.setColor(QPalette::Base, QColor(27, 30, 32));
-    palette.setColor(QPalette::Text, QColor(252, 252, 252));
-    palette.setColor(QPalette::ButtonText, QColor(252, 252, 252));
-    return palette;
 }
 
 void CloseAll() {
@@ -301,7 +292,7 @@ private slots:
         QCOMPARE(FindControl<QLabel>(box, "Label5")->palette().color(QPalette::WindowText),
                  kDesktopColour);
 
-        QApplication::setPalette(DarkPalette());
+        QApplication::setPalette(testing::DarkPalette());
         QCoreApplication::processEvents();
         for (QWidget *window : {static_cast<QWidget *>(&form), static_cast<QWidget *>(box)}) {
             for (QLabel *label : window->findChildren<QLabel *>()) {

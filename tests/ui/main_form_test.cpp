@@ -15,14 +15,17 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTest>
 #include <QUrl>
 
+#include "appearance.h"
 #include "application_identity.h"
 #include "fake_editor_ports.h"
 #include "find_control.h"
 #include "main_form.h"
 #include "memory_file_access.h"
+#include "palettes.h"
 #include "save_state_fixture.h"
 
 using namespace korvane;
@@ -70,7 +73,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     }
 
-    void cleanup() { form_.reset(); }
+    void cleanup() {
+        form_.reset();
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    }
 
     void windowSettings() {
         QCOMPARE(form_->windowTitle(), QStringLiteral("Korvane - Quellmark"));
@@ -240,6 +246,56 @@ private slots:
         QTRY_COMPARE(dialog_.shown, 1);
         QCOMPARE(Box("txtBeans")->text(), QStringLiteral("9"));
         QVERIFY(Action("mnuSave")->isEnabled());
+    }
+
+    // Measured on the window as drawn: every text box's edge stands out
+    // from the window around it, and the keyboard focus shows on Picture1
+    // once the keyboard brought it there, but not at start.
+    void edgesAndFocusShowInEveryScheme_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("light") << QApplication::style()->standardPalette();
+        QTest::newRow("dark") << DarkPalette();
+        QTest::newRow("high contrast") << HighContrastPalette();
+    }
+
+    void edgesAndFocusShowInEveryScheme() {
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
+        QCoreApplication::processEvents();
+        const auto colour_at = [this](QWidget *widget, QPoint at) {
+            const QImage image = form_->grab().toImage();
+            const QPoint p = widget->mapTo(form_.get(), at) * image.devicePixelRatio();
+            return image.pixelColor(p);
+        };
+        // The edge's pixel, against the window's two pixels to its left.
+        const auto edge_contrast = [&](QLineEdit *box) {
+            const QPoint middle(0, box->height() / 2);
+            return ContrastRatio(colour_at(box, middle), colour_at(box, middle - QPoint(2, 0)));
+        };
+        QWidget *picture = form_->findChild<QWidget *>(QStringLiteral("Picture1"));
+        const QPoint frame_top(100, 0);
+        const QPoint below_frame(100, 4);
+
+        QCOMPARE(QApplication::focusWidget(), picture);
+        QVERIFY2(
+            ContrastRatio(colour_at(picture, frame_top), colour_at(picture, below_frame)) < 1.1,
+            "the focus shows before any key");
+        for (const char *name : {"txtPlayer1HP", "txtPlayer2HP", "txtBeans"}) {
+            QVERIFY2(edge_contrast(Box(name)) >= kVisibleEdgeContrast, name);
+            QVERIFY(ContrastRatio(palette.color(QPalette::Text), palette.color(QPalette::Base)) >=
+                    kReadableContrast);
+        }
+        // Round the tab order: each box while it has the focus, then the
+        // picture again.
+        for (const char *name : {"txtPlayer1HP", "txtPlayer2HP", "txtBeans"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), Box(name));
+            QVERIFY2(edge_contrast(Box(name)) >= kVisibleEdgeContrast, name);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), picture);
+        QVERIFY(ContrastRatio(colour_at(picture, frame_top), colour_at(picture, below_frame)) >=
+                kVisibleEdgeContrast);
     }
 
     void f10OpensTheFileMenu() {
