@@ -50,6 +50,22 @@ QWidget *OpenMainWindow() {
     return nullptr;
 }
 
+// The program's name runs under the Exit button, which overlaps its label;
+// with a face wider than the design's, its end would be hidden there, so
+// the face is narrowed (never made smaller) until the name ends before it.
+void FitBeforeExitButton(QLabel &label, const QPushButton &exit) {
+    const int room = exit.x() - label.x();
+    QFont font = label.font();
+    font.setStretch(QFont::Unstretched);
+    for (int stretch = QFont::Unstretched;
+         stretch > QFont::ExtraCondensed &&
+         QFontMetrics(font).horizontalAdvance(label.text()) > room;
+         --stretch) {
+        font.setStretch(stretch - 1);
+    }
+    label.setFont(font);
+}
+
 void Activate(AboutBox &box, QPushButton &exit) {
     box.raise();
     box.activateWindow();
@@ -165,6 +181,37 @@ void AboutBox::ApplyTextColours() {
     }
 }
 
+void AboutBox::DescribeForScreenReaders() {
+    // Row by row from the top, as the eye reads them, a row's labels on one
+    // line ("URL: www.example.org"); the labels were made in that order.
+    QStringList lines;
+    QString row;
+    int row_top = -1;
+    const auto end_row = [&] {
+        for (const QString &line : row.split(QLatin1Char('\n'))) {
+            if (!line.trimmed().isEmpty()) {
+                lines << line.trimmed();
+            }
+        }
+        row.clear();
+    };
+    for (const QLabel *label : findChildren<QLabel *>()) {
+        if (label->isHidden() || label->text().isEmpty()) {
+            continue;  // the emblem has a name of its own
+        }
+        if (label->y() != row_top) {
+            end_row();
+            row_top = label->y();
+        }
+        if (!row.isEmpty() && !row.endsWith(QLatin1Char(' '))) {
+            row += QLatin1Char(' ');
+        }
+        row += label->text();
+    }
+    end_row();
+    setAccessibleDescription(lines.join(QLatin1Char('\n')));
+}
+
 void AboutBox::changeEvent(QEvent *event) {
     // A new colour scheme: the fixed colours are weighed against it again.
     if (event->type() == QEvent::PaletteChange) {
@@ -203,6 +250,8 @@ void ShowAboutBox() {
                       "\r\n"
                       "Thanks to Alex for finding where the values are kept.\r\n"
                       "Thanks to Jo for testing every release."));
+    FitBeforeExitButton(*box->lbl_program_name_, *box->cmd_exit_);
+    box->DescribeForScreenReaders();
     box->show();
     // Asked for by the user, the window comes up active with its Exit
     // button focused, so that Enter or Space closes it at once; also when

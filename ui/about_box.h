@@ -31,6 +31,10 @@ private:
     friend void KeepAboutBoxAfterMainWindow();
 
     void ApplyTextColours();
+    // A screen reader says the window's name and description when it opens:
+    // the description holds every text of the window in reading order, the
+    // short rows too, which it would otherwise pass over.
+    void DescribeForScreenReaders();
 
     QPushButton *cmd_exit_;
     QLabel *lbl_program_name_;

@@ -273,6 +273,36 @@ private slots:
             QStringLiteral("alex@example.org"),
         };
         QCOMPARE(read, expected);
+
+        // Said when the window opens: every text, in reading order.
+        const QStringList description = {
+            QStringLiteral("Korvane: Quellmark (SNES)"),
+            QStringLiteral("Save State Editor"),
+            QStringLiteral("v1.00"),
+            QStringLiteral("Programming: Sam"),
+            QStringLiteral("Offsets: Alex"),
+            QStringLiteral("Release #3"),
+            QStringLiteral("Thanks to Alex for finding where the values are kept."),
+            QStringLiteral("Thanks to Jo for testing every release."),
+            QStringLiteral("URL: www.example.org"),
+            QStringLiteral("Email: sam@example.org"),
+            QStringLiteral("Email: alex@example.org"),
+        };
+        QCOMPARE(window->text(QAccessible::Description).split(QLatin1Char('\n')), description);
+    }
+
+    // Whatever face stands in for the design's, the program's name ends
+    // before the Exit button, which still lies over the end of its label.
+    void programNameEndsBeforeTheExitButton() {
+        ShowAboutBox();
+        AboutBox *box = OpenBox();
+        QLabel *name = FindControl<QLabel>(box, "lblProgramName");
+        auto *exit = box->findChild<QPushButton *>(QStringLiteral("cmdExit"));
+        QVERIFY2(name->x() + name->fontMetrics().horizontalAdvance(name->text()) <= exit->x(),
+                 qPrintable(name->font().toString()));
+        QVERIFY(name->geometry().intersects(exit->geometry()));
+        QCOMPARE(name->font().pointSizeF(), 9.75);
+        QVERIFY(name->font().bold());
     }
 
     // Under a dark colour scheme every text of both windows stays legible,
