@@ -12,7 +12,8 @@ KORVANE_ARCHIVE_PACKAGES="perl gzip bzip2 xz-utils zstd zip unzip p7zip-full lz4
 # Building and running every test, and the benchmarks.
 KORVANE_TEST_PACKAGES="$KORVANE_PACKAGE_PACKAGES $KORVANE_ARCHIVE_PACKAGES libgtest-dev
     libbenchmark-dev xvfb xauth xdotool x11-utils openbox dbus-daemon time locales
-    desktop-file-utils appstream shared-mime-info libglib2.0-bin binutils-mingw-w64-x86-64
+    desktop-file-utils appstream shared-mime-info libglib2.0-bin weston lintian
+    binutils-mingw-w64-x86-64
     g++-mingw-w64-x86-64 wine64"
 
 # Building the Windows program and its Qt, and testing them under Wine.

@@ -4,10 +4,15 @@
 #include "application_identity.h"
 #include "command_line.h"
 #include "main_form.h"
+#include "platform_failure.h"
 
 int main(int argc, char *argv[]) {
-    // QApplication takes Qt's own options; the rest are the program's.
+    // QApplication opens the display, where Qt aborts if it can open none;
+    // the watch turns that into advice. It takes Qt's own options; the rest
+    // are the program's.
+    korvane::WatchForPlatformFailure();
     QApplication app(argc, argv);
+    korvane::EndPlatformFailureWatch();
     korvane::SetApplicationIdentity();
     korvane::CommandLine command_line;
     switch (command_line.Parse(QCoreApplication::arguments())) {

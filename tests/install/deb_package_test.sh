@@ -26,7 +26,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6; do
     grep -q "\b$library (>=" <<<"$depends" || fail "$library missing from Depends: $depends"
 done
-grep -q '\bhicolor-icon-theme\b' <<<"$depends" || fail "hicolor-icon-theme missing: $depends"
+for package in hicolor-icon-theme fonts-liberation2 qt6-wayland; do
+    grep -qE "(^|, )$package(,|$| )" <<<"$depends" || fail "$package missing from Depends: $depends"
+done
 
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | sort)
 [ "$files" = "$(korvane_installed_files bin)" ] || fail "package files differ:

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Where no window can open, the program ends with a message that says what
+# to install or do, and status 1, not with Qt's abort: with no display at
+# all, and in a Wayland session (no XWayland) on a machine without Qt's
+# Wayland plugin. That machine is the program's own copy beside a qt.conf
+# whose plugin folder holds the X11 plugin alone, as without qt6-wayland.
+#   no_display_test.sh EDITOR
+set -euo pipefail
+program=$(realpath "$1")
+work=$(mktemp -d /tmp/korvane-no-display.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The outcome of one start: its status, and its standard error in err.log.
+start() {
+    local status=0
+    timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM \
+        -u QT_PLUGIN_PATH -u QT_QPA_PLATFORM_PLUGIN_PATH HOME="$work" XDG_RUNTIME_DIR="$work" \
+        "$@" >"$work/out.log" 2>"$work/err.log" || status=$?
+    echo "$status"
+}
+
+status=$(start "$program")
+[ "$status" = 1 ] || fail "no display: status $status: $(cat "$work/err.log")"
+grep -q 'korvane-editor: cannot open a window: no display was found' "$work/err.log" ||
+    fail "no display: $(cat "$work/err.log")"
+
+plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null ||
+    echo "/usr/lib/$(gcc -print-multiarch)/qt6/plugins")
+[ -f "$plugins/platforms/libqxcb.so" ] || fail "no X11 plugin in $plugins"
+mkdir -p "$work/app/plugins/platforms"
+cp "$program" "$work/app/"
+ln -s "$plugins/platforms/libqxcb.so" "$work/app/plugins/platforms/"
+printf '[Paths]\nPlugins=plugins\n' >"$work/app/qt.conf"
+status=$(start WAYLAND_DISPLAY=wayland-korvane-none XDG_SESSION_TYPE=wayland \
+    "$work/app/$(basename "$program")")
+[ "$status" = 1 ] || fail "Wayland without its plugin: status $status: $(cat "$work/err.log")"
+grep -q 'Install the package qt6-wayland' "$work/err.log" ||
+    fail "Wayland without its plugin: $(cat "$work/err.log")"
+echo PASS

@@ -1,0 +1,76 @@
+#include "platform_failure.h"
+
+#include <QDir>
+#include <QLibraryInfo>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+
+namespace korvane {
+namespace {
+
+QtMessageHandler qt_handler = nullptr;
+
+bool WaylandPluginInstalled() {
+    // Where Qt itself looks for platform plugins (qt.conf may move it).
+    const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                         QStringLiteral("/platforms"));
+    return !platforms.entryList({QStringLiteral("*qwayland*")}, QDir::Files).isEmpty();
+}
+
+DisplaySituation CurrentSituation() {
+    DisplaySituation situation;
+    situation.wayland_display =
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+        qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+    situation.x_display = !qEnvironmentVariableIsEmpty("DISPLAY");
+    situation.wayland_plugin_installed = WaylandPluginInstalled();
+    return situation;
+}
+
+void Handler(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    // Qt 6 hands back its own default handler when none was installed.
+    if (qt_handler != nullptr) {
+        qt_handler(type, context, message);
+    }
+    if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
+        std::fprintf(stderr, "korvane-editor: %s\n",
+                     qUtf8Printable(PlatformFailureAdvice(CurrentSituation())));
+        std::fflush(stderr);
+        std::_Exit(kPlatformFailureStatus);
+    }
+}
+
+}  // namespace
+
+QString PlatformFailureAdvice(const DisplaySituation &situation) {
+    if (situation.wayland_display && !situation.wayland_plugin_installed) {
+        return QStringLiteral(
+            "cannot open a window: this is a Wayland session and Qt's Wayland plugin is "
+            "missing. Install the package qt6-wayland (sudo apt-get install qt6-wayland), "
+            "or start the editor in an X11 session.");
+    }
+    if (!situation.wayland_display && !situation.x_display) {
+        return QStringLiteral(
+            "cannot open a window: no display was found. Start the editor from a desktop "
+            "session, where DISPLAY or WAYLAND_DISPLAY names the display.");
+    }
+    return QStringLiteral(
+        "cannot open a window: the display could not be reached (Qt says why above).");
+}
+
+// On Windows the platform plugin ships beside the program and needs no
+// display, so there is nothing to advise.
+void WatchForPlatformFailure() {
+#ifndef Q_OS_WIN
+    qt_handler = qInstallMessageHandler(Handler);
+#endif
+}
+
+void EndPlatformFailureWatch() {
+#ifndef Q_OS_WIN
+    qInstallMessageHandler(qt_handler);
+#endif
+}
+
+}  // namespace korvane
