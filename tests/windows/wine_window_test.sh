@@ -3,8 +3,8 @@
 # session with a window manager, as a Windows user would: the window with
 # its title and fixed size, the menus' access keys, Load with a path typed
 # into the Open dialog, edits under the field rules, Save changing exactly
-# the five bytes, a short file refused, the About window, and the close box
-# writing nothing; a file named on the command line; and no key of Qt's
+# the five bytes, a short file refused, the About window (off the task bar,
+# active once the main window has closed), and the close box writing nothing; a file named on the command line; and no key of Qt's
 # left in the registry. Skipped (exit code 77) where Wine is missing.
 #   wine_window_test.sh ZIP
 set -euo pipefail
@@ -97,6 +97,25 @@ type_text "7"
 keys alt+F4
 wait_for process_ended "$editor_pid" || fail "the editor did not end when its window closed"
 cmp -s "$state" "$work/saved" || fail "closing the window changed the file"
+
+step "the About window has no task-bar button, outlives the main window, and then takes Enter"
+start_editor run_exe
+menu Right Return
+wait_for has_window "Form1" || fail "no About window"
+about=$(window_named "Form1")
+# A tool window, which Windows leaves off the task bar; Wine says so to X11.
+states=$(xprop -id "$about" _NET_WM_STATE)
+[[ "$states" == *_NET_WM_STATE_SKIP_TASKBAR* ]] ||
+    fail "the About window would stand in the task bar: $states"
+xdotool windowactivate --sync "$main_window"
+keys alt+F4
+wait_for no_window "Korvane - Quellmark" || fail "the main window did not close"
+sleep 1
+kill -0 "$editor_pid" 2>/dev/null || fail "the program ended with the About window open"
+about_is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$about" ]; }
+wait_for about_is_active || fail "the About window did not become the active window"
+keys Return
+wait_for process_ended "$editor_pid" || fail "Enter did not reach the About window's Exit button"
 
 step "a file named on the command line, its name beyond ASCII, is loaded and saved in place"
 named="$work/saves/Spielstand äöü セーブ.zs1"
