@@ -7,6 +7,10 @@
 #include <cstdlib>
 
 namespace korvane {
+
+// On Windows the platform plugin ships beside the program and needs no
+// display, so there is nothing to advise: no handler is installed there.
+#ifndef Q_OS_WIN
 namespace {
 
 QtMessageHandler qt_handler = nullptr;
@@ -42,6 +46,7 @@ void Handler(QtMsgType type, const QMessageLogContext &context, const QString &m
 }
 
 }  // namespace
+#endif
 
 QString PlatformFailureAdvice(const DisplaySituation &situation) {
     if (situation.wayland_display && !situation.wayland_plugin_installed) {
@@ -59,8 +64,6 @@ QString PlatformFailureAdvice(const DisplaySituation &situation) {
         "cannot open a window: the display could not be reached (Qt says why above).");
 }
 
-// On Windows the platform plugin ships beside the program and needs no
-// display, so there is nothing to advise.
 void WatchForPlatformFailure() {
 #ifndef Q_OS_WIN
     qt_handler = qInstallMessageHandler(Handler);

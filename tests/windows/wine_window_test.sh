@@ -45,6 +45,11 @@ open_file() {
 
 run_exe() { cd "$(dirname "$exe")" && exec "$wine" "$exe" "$@"; }
 
+# What the Windows side says of a window's style.
+probe="$work/window_style_probe.exe"
+x86_64-w64-mingw32-gcc -O2 -Wall -Wextra -municode -o "$probe" "$here/window_style_probe.c" ||
+    fail "the window style probe did not build"
+
 state="$work/saves/state.zs1"
 mkdir -p "$work/saves"
 make_save_state "$state"
@@ -98,22 +103,36 @@ keys alt+F4
 wait_for process_ended "$editor_pid" || fail "the editor did not end when its window closed"
 cmp -s "$state" "$work/saved" || fail "closing the window changed the file"
 
-step "the About window has no task-bar button, outlives the main window, and then takes Enter"
+step "the About window has no task-bar button, outlives the main window, and is then the foreground window"
 start_editor run_exe
 menu Right Return
 wait_for has_window "Form1" || fail "no About window"
 about=$(window_named "Form1")
-# A tool window, which Windows leaves off the task bar; Wine says so to X11.
-states=$(xprop -id "$about" _NET_WM_STATE)
-[[ "$states" == *_NET_WM_STATE_SKIP_TASKBAR* ]] ||
-    fail "the About window would stand in the task bar: $states"
+# A tool window, which the task bar of Windows leaves off; Wine maps it
+# unmanaged or asks the window manager to skip it, so that no task bar on
+# X11 lists it either.
+style=$("$wine" "$probe" Form1 | tr -d '\r') || fail "the probe found no About window"
+[[ "$style" == *tool* && "$style" != *app* ]] ||
+    fail "the About window is no tool window for Windows: '$style'"
+client_list=$(xprop -root _NET_CLIENT_LIST)
+if [[ "$client_list" == *"$(printf '0x%x' "$about")"* ]]; then
+    states=$(xprop -id "$about" _NET_WM_STATE)
+    [[ "$states" == *_NET_WM_STATE_SKIP_TASKBAR* ]] ||
+        fail "the About window would stand in the task bar: $states"
+fi
 xdotool windowactivate --sync "$main_window"
 keys alt+F4
 wait_for no_window "Korvane - Quellmark" || fail "the main window did not close"
 sleep 1
 kill -0 "$editor_pid" 2>/dev/null || fail "the program ended with the About window open"
-about_is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$about" ]; }
-wait_for about_is_active || fail "the About window did not become the active window"
+# Windows makes it the foreground window. Wine 8 asks the X11 window
+# manager for nothing then, and openbox gives the keyboard to no window
+# that stays off the task bar: a user clicks the window, and so does the
+# test (as after the Open dialog); its Exit button has the focus.
+about_is_active() { [[ "$("$wine" "$probe" Form1)" == *foreground* ]]; }
+wait_for about_is_active || fail "the About window did not become the foreground window"
+xdotool windowactivate "$about" 2>/dev/null || xdotool windowfocus "$about"
+sleep 0.5
 keys Return
 wait_for process_ended "$editor_pid" || fail "Enter did not reach the About window's Exit button"
 
