@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -9,6 +10,7 @@
 #include <windows.h>
 
 #include "os_file_access.h"
+#include "windows_device_name.h"
 
 namespace korvane {
 namespace {
@@ -27,14 +29,29 @@ FileProblem ProblemOf(DWORD error) {
     }
 }
 
+std::string Narrow(std::wstring_view wide) {
+    if (wide.empty()) {
+        return {};
+    }
+    const int length = ::WideCharToMultiByte(
+        CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(),
+                          length, nullptr, nullptr);
+    return utf8;
+}
+
+// The system's reason in the user's language, as UTF-8 like every text the
+// core hands on: fetched as UTF-16, since the ANSI form comes in the old
+// local code page.
 std::string Describe(DWORD error) {
-    char *text = nullptr;
+    wchar_t *text = nullptr;
     const DWORD length =
-        ::FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+        ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                              FORMAT_MESSAGE_IGNORE_INSERTS,
-                         nullptr, error, 0, reinterpret_cast<char *>(&text), 0, nullptr);
+                         nullptr, error, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
     std::string description =
-        length > 0 ? std::string(text, length) : "error " + std::to_string(error);
+        length > 0 ? Narrow(std::wstring_view(text, length)) : "error " + std::to_string(error);
     ::LocalFree(text);
     while (!description.empty() && (description.back() == '\n' || description.back() == '\r' ||
                                     description.back() == '.')) {
@@ -69,6 +86,23 @@ OVERLAPPED At(std::uint64_t offset) {
     overlapped.OffsetHigh = static_cast<DWORD>(offset >> 32);
     return overlapped;
 }
+
+// A reserved device name (CON, PRN, LPT1.zs1, ...), which is never opened:
+// opening it would reach a console or a printer, or fail with a reason that
+// says nothing of devices. It is simply no regular file.
+class DeviceName final : public OpenFile {
+public:
+    FileStatus Status() override { return FileStatus{}; }
+    void ReadAt(std::uint64_t, std::span<std::uint8_t>) override { Refuse(); }
+    void WriteAt(std::uint64_t, std::span<const std::uint8_t>) override { Refuse(); }
+    void Flush() override {}
+    void Close() override {}
+
+private:
+    [[noreturn]] static void Refuse() {
+        throw FileAccessError(FileProblem::kOther, "it names a device, not a file");
+    }
+};
 
 class WindowsOpenFile final : public OpenFile {
 public:
@@ -139,6 +173,9 @@ private:
 }  // namespace
 
 std::unique_ptr<OpenFile> OsFileAccess::Open(const std::string &name, FileOpenMode mode) {
+    if (NamesWindowsDevice(name)) {
+        return std::make_unique<DeviceName>();
+    }
     const std::wstring wide = Widen(name);
     // CreateFile refuses a folder with "access denied"; tell it apart first.
     const DWORD attributes = ::GetFileAttributesW(wide.c_str());

@@ -17,7 +17,7 @@ KORVANE_TEST_PACKAGES="$KORVANE_PACKAGE_PACKAGES $KORVANE_ARCHIVE_PACKAGES libgt
     g++-mingw-w64-x86-64 wine64"
 
 # Building the Windows program and its Qt, and testing them under Wine.
-KORVANE_WINDOWS_PACKAGES="g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 dpkg-dev perl xz-utils
+KORVANE_WINDOWS_PACKAGES="g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 dpkg-dev perl xz-utils locales
     zip unzip libgtest-dev wine64 fonts-wine xvfb xauth xdotool x11-utils openbox dbus-daemon
     $KORVANE_ARCHIVE_PACKAGES"
 

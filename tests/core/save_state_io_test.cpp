@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <utility>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #endif
 
@@ -408,8 +411,12 @@ TEST_F(OsFileTest, ANameWithLettersBeyondAsciiIsReadAndWritten) {
 
 TEST_F(OsFileTest, NonRegularFilesAreRefusedWithoutWaiting) {
 #ifdef _WIN32
-    // The null device; Windows has no named pipes in the file system.
-    const std::vector<std::string> names = {"NUL"};
+    // The reserved devices, with or without an extension or a folder, some
+    // of which Windows opens (NUL, COM1) and some of which it fails to (a
+    // printer that isn't there, the console of a windowed program);
+    // Windows has no named pipes in the file system.
+    const std::vector<std::string> names = {
+        "NUL", "COM1", "AUX.zs1", "CON", "CON.zs1", "LPT1", "PRN.zs1", files.Missing("LPT2.zs1")};
 #else
     const std::string fifo = files.Missing("pipe.zs1");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -417,14 +424,61 @@ TEST_F(OsFileTest, NonRegularFilesAreRefusedWithoutWaiting) {
 #endif
     for (const std::string &name : names) {
         SCOPED_TRACE(name);
-        try {
-            ReadSaveStateFields(files.access, name);
-            ADD_FAILURE() << "not refused";
-        } catch (const SaveStateError &error) {
-            EXPECT_EQ(error.problem().kind, SaveStateProblem::Kind::kNotRegular);
+        for (const bool write : {false, true}) {
+            try {
+                if (write) {
+                    WriteSaveStateFields(files.access, name, {1, 1, 1});
+                } else {
+                    ReadSaveStateFields(files.access, name);
+                }
+                ADD_FAILURE() << "not refused";
+            } catch (const SaveStateError &error) {
+                EXPECT_EQ(error.problem().kind, SaveStateProblem::Kind::kNotRegular);
+            }
         }
     }
+#ifdef _WIN32
+    // Nothing was made in the place of LPT2.zs1 either.
+    EXPECT_TRUE(std::filesystem::is_empty(files.dir.Path("")));
+#endif
 }
+
+#ifdef _WIN32
+// The system's reason comes in the user's language, as UTF-8. The Windows
+// tests run this once more under Wine in a Catalan locale, naming in
+// KORVANE_EXPECTED_REASON the words that its reason must hold there.
+TEST_F(OsFileTest, TheSystemsReasonIsUtf8InTheUsersLanguage) {
+    const std::string name = files.Create("held.zs1", MakeSaveStateBytes(268181));
+    // Held open by another program that shares it with no one.
+    const HANDLE held = ::CreateFileW(FromCoreFileName(name).c_str(), GENERIC_READ, 0, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    std::string reason;
+    try {
+        ReadSaveStateFields(files.access, name);
+        ADD_FAILURE() << "a file held by another program was read";
+    } catch (const SaveStateError &error) {
+        EXPECT_EQ(error.problem().kind, SaveStateProblem::Kind::kOpenFailed);
+        reason = error.problem().system_reason;
+    }
+    ::CloseHandle(held);
+    EXPECT_FALSE(reason.empty());
+    EXPECT_GT(::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, reason.data(),
+                                    static_cast<int>(reason.size()), nullptr, 0),
+              0)
+        << "not UTF-8: " << reason;
+    // Read as UTF-16: the ANSI environment would hold the words in the local
+    // code page.
+    if (const wchar_t *expected = ::_wgetenv(L"KORVANE_EXPECTED_REASON")) {
+        const std::wstring wide(expected);
+        std::string utf8(wide.size() * 3, '\0');
+        utf8.resize(static_cast<std::size_t>(
+            ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                  utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr)));
+        EXPECT_NE(reason.find(utf8), std::string::npos) << reason << " lacks " << utf8;
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace korvane::testing

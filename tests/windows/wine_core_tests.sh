@@ -48,6 +48,8 @@ tests_exe="$work/build/tests/core_tests.exe"
 
 # Wine in a prefix of its own, on no display, making no menu entries and
 # fetching no Mono or Gecko: it touches nothing of the user's.
+# wine_env: NAME=VALUE for the program beside these, such as a locale.
+wine_env=()
 run_wine() {  # PREFIX_DIR ARGUMENTS...
     local prefix=$1 status=0
     shift
@@ -55,7 +57,7 @@ run_wine() {  # PREFIX_DIR ARGUMENTS...
         WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d" LANG=C.UTF-8 \
         XDG_CACHE_HOME="$prefix/home/.cache" XDG_CONFIG_HOME="$prefix/home/.config" \
         XDG_DATA_HOME="$prefix/home/.local/share" TMPDIR="$prefix/tmp" \
-        "$wine" "$@" || status=$?
+        ${wine_env[@]+"${wine_env[@]}"} "$wine" "$@" || status=$?
     # The prefix's server outlives the program by a few seconds.
     env -i PATH=/usr/bin:/bin WINEPREFIX="$prefix/wine" "$wineserver" -w
     return "$status"
@@ -63,6 +65,17 @@ run_wine() {  # PREFIX_DIR ARGUMENTS...
 prefix="$work/wine-$(id -u)"
 mkdir -p "$prefix/home" "$prefix/tmp"
 run_wine "$prefix" "$tests_exe" --gtest_brief=1
+
+# The system's reasons in another language: Catalan, made into a locale of
+# the test's own, whose reason for a file held by another program Wine has.
+mkdir -p "$work/locales"
+localedef -c -i ca_ES -f UTF-8 "$work/locales/ca_ES.UTF-8" || true
+wine_env=(LANG=ca_ES.UTF-8 LOCPATH="$work/locales" KORVANE_EXPECTED_REASON="violació de compartició")
+run_wine "$prefix" "$tests_exe" --gtest_filter=OsFileTest.TheSystemsReasonIsUtf8InTheUsersLanguage |
+    tee "$work/catalan.log"
+wine_env=()
+grep -q '^\[       OK \] OsFileTest.TheSystemsReasonIsUtf8InTheUsersLanguage' "$work/catalan.log" ||
+    { echo "FAIL: the system's reason in Catalan"; exit 1; }
 
 if [ "$(id -u)" -eq 0 ]; then
     if ! id nobody >/dev/null 2>&1; then
