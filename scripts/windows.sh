@@ -88,7 +88,15 @@ build_qt() {
 }
 
 started=$SECONDS
-[ -f "$qt/complete" ] || build_qt
+# One build of Qt at a time per cache: a second run started meanwhile (a
+# developer's and CI's, say) waits for it and then uses it.
+if [ ! -f "$qt/complete" ]; then
+    mkdir -p "$cache"
+    exec 9>"$qt.lock"
+    flock -n 9 || { echo "Waiting for another run's build of Qt for Windows in $cache..."; flock 9; }
+    [ -f "$qt/complete" ] || build_qt
+    exec 9>&-
+fi
 echo "Qt for Windows: $qt ($((SECONDS - started)) s)"
 
 # The editor, with the project's own CMake and sources.

@@ -58,8 +58,9 @@ run_wine() {  # PREFIX_DIR ARGUMENTS...
         XDG_CACHE_HOME="$prefix/home/.cache" XDG_CONFIG_HOME="$prefix/home/.config" \
         XDG_DATA_HOME="$prefix/home/.local/share" TMPDIR="$prefix/tmp" \
         ${wine_env[@]+"${wine_env[@]}"} "$wine" "$@" || status=$?
-    # The prefix's server outlives the program by a few seconds.
-    env -i PATH=/usr/bin:/bin WINEPREFIX="$prefix/wine" "$wineserver" -w
+    # The prefix's server outlives the program by a few seconds. It keeps
+    # its socket under TMPDIR, so -w finds it only with the same one.
+    env -i PATH=/usr/bin:/bin WINEPREFIX="$prefix/wine" TMPDIR="$prefix/tmp" "$wineserver" -w
     return "$status"
 }
 prefix="$work/wine-$(id -u)"
@@ -84,11 +85,14 @@ if [ "$(id -u)" -eq 0 ]; then
     fi
     # The user nobody needs a Wine prefix and a copy of the tests it owns.
     unprivileged=$(mktemp -d /tmp/korvane-wine.XXXXXX)
-    trap 'rm -rf "$unprivileged"' EXIT
+    . "$source_dir/tests/windows/wine_prefix.sh"
+    as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    trap 'korvane_remove_wine_prefix "$unprivileged" "$unprivileged/wine" "${as_nobody[@]}" \
+        env TMPDIR="$unprivileged/tmp"' EXIT
     mkdir -p "$unprivileged/home" "$unprivileged/tmp"
     cp "$tests_exe" "$unprivileged/"
     chown -R nobody "$unprivileged"
-    setpriv --reuid=nobody --regid=nogroup --clear-groups bash -c "wine='$wine' wineserver='$wineserver'
+    "${as_nobody[@]}" bash -c "wine='$wine' wineserver='$wineserver'
         $(declare -f run_wine)
         run_wine '$unprivileged' '$unprivileged/core_tests.exe' \
             --gtest_filter=OsFileTest.ReadOnlyFileLoadsButIsNotWritten" | tee "$unprivileged/log"

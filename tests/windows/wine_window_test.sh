@@ -23,7 +23,8 @@ work=$korvane_work
 # no Gecko; its first start makes the prefix.
 export WINEPREFIX="$work/wine" WINEDEBUG=-all
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
-stop_wine() { "$wineserver" -k 2>/dev/null || true; korvane_stop_x; }
+. "$here/wine_prefix.sh"
+stop_wine() { korvane_remove_wine_prefix "$WINEPREFIX" "$WINEPREFIX"; korvane_stop_x; }
 trap stop_wine EXIT
 "$wine" wineboot --init >"$work/wineboot.log" 2>&1
 "$wineserver" -w
