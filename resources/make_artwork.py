@@ -118,7 +118,7 @@ def render(draw, size, samples=4):
     return pixels
 
 
-def write_png(path, size, pixels):
+def png_bytes(size, pixels):
     """24-bit colour without a palette, or 32-bit with an alpha channel when
     the pixels have four values."""
     channels = len(pixels[0])
@@ -129,26 +129,34 @@ def write_png(path, size, pixels):
         return (struct.pack(">I", len(data)) + kind + data +
                 struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
 
+    return (b"\x89PNG\r\n\x1a\n" +
+            chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6 if channels == 4 else 2,
+                                       0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
+def write_png(path, size, pixels):
     with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n")
-        out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8,
-                                                   6 if channels == 4 else 2, 0, 0, 0)))
-        out.write(chunk(b"IDAT", zlib.compress(rows, 9)))
-        out.write(chunk(b"IEND", b""))
+        out.write(png_bytes(size, pixels))
 
 
 def write_ico(path, images):
-    """A Windows icon with one 32-bit bitmap for each (size, pixels)."""
+    """A Windows icon with one 32-bit image for each (size, pixels): a bitmap
+    with its alpha channel, or from 256 pixels on a PNG, as Windows keeps
+    its large icons."""
     entries, blobs = [], []
     offset = 6 + 16 * len(images)
     for size, pixels in images:
-        header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
-        rows = []
-        for y in reversed(range(size)):  # bottom-up, blue-green-red-alpha
-            rows.append(b"".join(bytes((p[2], p[1], p[0], 255)) for p in
-                                 pixels[y * size:(y + 1) * size]))
-        mask_row = ((size + 31) // 32) * 4
-        blob = header + b"".join(rows) + b"\0" * (mask_row * size)
+        if size >= 256:
+            blob = png_bytes(size, pixels)
+        else:
+            header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
+            rows = []
+            for y in reversed(range(size)):  # bottom-up, blue-green-red-alpha
+                rows.append(b"".join(bytes((p[2], p[1], p[0], p[3] if len(p) == 4 else 255))
+                                     for p in pixels[y * size:(y + 1) * size]))
+            mask_row = ((size + 31) // 32) * 4
+            blob = header + b"".join(rows) + b"\0" * (mask_row * size)
         entries.append(struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(blob),
                                    offset))
         blobs.append(blob)
@@ -284,11 +292,14 @@ stroke-linecap="round"/>
 
 
 def main():
-    # The window's icon and the Windows icon: 24-bit, on white.
-    icons = [(size, render(on_white(icon), size)) for size in (16, 32)]
-    for size, pixels in icons:
-        write_png(os.path.join(HERE, "korvane-%d.png" % size), size, pixels)
-    write_ico(os.path.join(HERE, "korvane.ico"), icons)
+    # The window's icon: 24-bit, on white.
+    for size in (16, 32):
+        write_png(os.path.join(HERE, "korvane-%d.png" % size), size,
+                  render(on_white(icon), size))
+    # The program file's icon, in every size that Explorer, the task bar and
+    # the Start menu pick from, transparent around the tile as on a desktop.
+    write_ico(os.path.join(HERE, "korvane.ico"),
+              [(size, render_rgba(icon, size)) for size in (16, 24, 32, 48, 64, 256)])
     # The desktop's icons: transparent around the tile, up to 256 pixels.
     themed = os.path.join(HERE, "hicolor")
     os.makedirs(themed, exist_ok=True)
