@@ -18,7 +18,7 @@ KORVANE_TEST_PACKAGES="$KORVANE_PACKAGE_PACKAGES $KORVANE_ARCHIVE_PACKAGES libgt
 
 # Building the Windows program and its Qt, and testing them under Wine.
 KORVANE_WINDOWS_PACKAGES="g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 dpkg-dev perl xz-utils locales
-    icoutils libxml2-utils msitools
+    icoutils libxml2-utils msitools wixl python3
     zip unzip libgtest-dev wine64 fonts-wine xvfb xauth xdotool x11-utils openbox dbus-daemon
     $KORVANE_ARCHIVE_PACKAGES"
 

@@ -9,6 +9,7 @@
 # The cache is keyed on the Qt source version, the compiler and the flags;
 # later runs reuse it.
 #   scripts/windows.sh [--no-tests]    writes build-windows/korvane-editor-VERSION-windows-x86_64.zip
+#                                      and the installer beside it, .msi
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
@@ -35,8 +36,9 @@ qt_options=(-release -shared -opensource -confirm-license -nomake examples -noma
     -no-feature-printsupport -no-feature-concurrent -no-feature-testlib -no-feature-vulkan
     -no-feature-direct2d -no-feature-directwrite3 -no-feature-tabletevent
     -no-feature-androiddeployqt)
+# The layout of the cache (2: with the third-party notices) is part of the key.
 key=$(printf '%s\n' "$qt_source_package $qt_version" "$($cxx --version | head -n 1)" \
-    "${qt_options[*]}" | sha256sum | cut -c1-16)
+    "${qt_options[*]}" "layout 2" | sha256sum | cut -c1-16)
 cache=${KORVANE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/korvane-editor}
 qt="$cache/qt-windows-$key"
 
@@ -81,8 +83,11 @@ build_qt() {
     cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 ||
         { grep -m 20 -B 5 -E 'error|FAILED' "$work/build.log"; exit 1; }
     cmake --install "$work/build" >"$work/install.log" 2>&1 || { tail "$work/install.log"; exit 1; }
-    # Qt's licence texts travel with the program.
+    # Qt's licence texts travel with the program, and the notices of the
+    # third-party code that this build of Qt holds.
     mkdir -p "$qt/licenses" && cp "$work/source/LICENSES/"*.txt "$qt/licenses/"
+    /usr/bin/python3 packaging/qt_third_party_notices.py "$work/source" "$work/build" \
+        >"$qt/licenses/THIRD-PARTY-NOTICES-Qt.txt"
     touch "$qt/complete"
     rm -rf "$work"
 }
@@ -140,10 +145,34 @@ The MinGW-w64 runtime DLLs (libstdc++-6.dll, libgcc_s_seh-1.dll,
 libwinpthread-1.dll) come from Debian's MinGW-w64 packages and are covered
 by the GCC Runtime Library Exception and the MinGW-w64 licences.
 EOF
+# The notices of the third-party code in the DLLs: Qt's parts, then the
+# MinGW-w64 runtime's, as Debian's packages of it state them.
+declare -A runtime_dlls=()
+for runtime in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+    package=$(dpkg -S "$(realpath "$($cxx -print-file-name="$runtime")")" | cut -d: -f1)
+    runtime_dlls[$package]+="${runtime_dlls[$package]:+, }$runtime"
+done
+{
+    cat "$qt/licenses/THIRD-PARTY-NOTICES-Qt.txt"
+    for package in $(printf '%s\n' "${!runtime_dlls[@]}" | sort); do
+        printf '\n%s\nThe MinGW-w64 runtime (%s), from the Debian package %s:\n\n' \
+            "$(printf '=%.0s' {1..76})" "${runtime_dlls[$package]}" "$package"
+        cat "/usr/share/doc/$package/copyright"
+    done
+} >"$stage/THIRD-PARTY-NOTICES.txt"
 (cd "$build" && zip -q -r -9 "$name.zip" "$name")
 echo "Wrote $build/$name.zip ($(du -k "$build/$name.zip" | cut -f1) KiB)"
 
+# The installer, of the same files: its WiX source made from the zip's
+# folder and the template in packaging/.
+/usr/bin/python3 packaging/windows_installer.py packaging/korvane-editor.wxs.in "$stage" \
+    "$version" "$major.$minor$revision" resources/korvane.ico >"$build/$name.wxs"
+rm -f "$build/$name.msi"
+wixl -a x64 -o "$build/$name.msi" "$build/$name.wxs"
+echo "Wrote $build/$name.msi ($(du -k "$build/$name.msi" | cut -f1) KiB)"
+
 if [ -n "$run_tests" ]; then
-    cmake -S tests/windows -B "$build/tests" -DKORVANE_WINDOWS_ZIP="$PWD/$build/$name.zip" >/dev/null
+    cmake -S tests/windows -B "$build/tests" -DKORVANE_WINDOWS_ZIP="$PWD/$build/$name.zip" \
+        -DKORVANE_WINDOWS_MSI="$PWD/$build/$name.msi" >/dev/null
     ctest --test-dir "$build/tests" --output-on-failure
 fi

@@ -4,6 +4,7 @@
 # the DPI awareness that Qt asks for), the icon in the sizes that Explorer
 # and the task bar use, and the version information with its company and
 # copyright lines. Read with icoutils' wrestool from the zip's program.
+# Beside it, the notices of the third-party code inside the DLLs.
 #   resources_test.sh ZIP
 set -euo pipefail
 zip=$(realpath "$1")
@@ -34,5 +35,13 @@ wrestool -x --raw --type=version "$exe" | iconv -f UTF-16LE -t UTF-8 2>/dev/null
 for wanted in CompanyName "The Korvane editor developers" LegalCopyright \
     "Copyright (c) 2026 The Korvane editor developers, MIT License" ProductVersion; do
     grep -qF "$wanted" "$work/version.txt" || fail "the version information lacks $wanted"
+done
+unzip -q -d "$work" "$zip" '*/THIRD-PARTY-NOTICES.txt'
+notices=$(find "$work" -name THIRD-PARTY-NOTICES.txt)
+for wanted in "Data Compression Library (zlib)" LibPNG PCRE2 "Freetype 2" HarfBuzz-NG \
+    "Unicode Character Database" "MinGW-w64 runtime (libstdc++-6.dll, libgcc_s_seh-1.dll)" \
+    "GCC RUNTIME LIBRARY EXCEPTION" "MinGW-w64 runtime (libwinpthread-1.dll)" \
+    "mingw-w64-libraries/winpthreads"; do
+    grep -qiF "$wanted" "$notices" || fail "the third-party notices lack $wanted"
 done
 echo PASS

@@ -13,10 +13,8 @@ skip() { echo "SKIPPED: $*"; exit 77; }
 
 cxx=x86_64-w64-mingw32-g++-posix
 command -v "$cxx" >/dev/null 2>&1 || skip "no MinGW cross compiler ($cxx)"
-# Debian's wine64 keeps its program outside PATH unless "wine" is installed.
-wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
-[ -x "$wine" ] || skip "Wine is not installed (Debian's wine64)"
-wineserver=$(command -v wineserver || echo "$(dirname "$wine")/wineserver")
+. "$source_dir/tests/windows/wine.sh"
+korvane_need_wine
 gtest_source=/usr/src/googletest
 [ -f "$gtest_source/CMakeLists.txt" ] || skip "no GoogleTest sources in $gtest_source"
 mkdir -p "$work"
@@ -85,7 +83,6 @@ if [ "$(id -u)" -eq 0 ]; then
     fi
     # The user nobody needs a Wine prefix and a copy of the tests it owns.
     unprivileged=$(mktemp -d /tmp/korvane-wine.XXXXXX)
-    . "$source_dir/tests/windows/wine_prefix.sh"
     as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
     trap 'korvane_remove_wine_prefix "$unprivileged" "$unprivileged/wine" "${as_nobody[@]}" \
         env TMPDIR="$unprivileged/tmp"' EXIT

@@ -10,24 +10,10 @@
 set -euo pipefail
 zip=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
-[ -x "$wine" ] || { echo "SKIPPED: Wine is not installed (Debian's wine64)"; exit 77; }
-wineserver=$(command -v wineserver || echo "$(dirname "$wine")/wineserver")
+. "$here/wine.sh"
+korvane_need_wine
 
-. "$here/../../scripts/x-session.sh"
-korvane_start_x korvane-wine-window 1024x768x24 wm
-work=$korvane_work
-. "$here/../window/window_driving.sh"
-
-# Wine's prefix in the test's own folder, on no menu entries, no Mono and
-# no Gecko; its first start makes the prefix.
-export WINEPREFIX="$work/wine" WINEDEBUG=-all
-export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
-. "$here/wine_prefix.sh"
-stop_wine() { korvane_remove_wine_prefix "$WINEPREFIX" "$WINEPREFIX"; korvane_stop_x; }
-trap stop_wine EXIT
-"$wine" wineboot --init >"$work/wineboot.log" 2>&1
-"$wineserver" -w
+korvane_start_wine_session korvane-wine-window
 
 (cd "$work" && unzip -q "$zip")
 exe=$(find "$work" -name korvane-editor.exe | head -n 1)

@@ -1,0 +1,45 @@
+# Sourced by the Windows tests: finds Wine, starts a private session for
+# it, and ends and removes the tests' private Wine prefixes.
+korvane_windows_tests=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# Debian's wine64 keeps its program outside PATH unless "wine" is installed.
+wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+wineserver=$(command -v wineserver || echo "$(dirname "$wine")/wineserver")
+# Where Wine is missing the test is skipped (exit code 77).
+korvane_need_wine() {
+    [ -x "$wine" ] || { echo "SKIPPED: Wine is not installed (Debian's wine64)"; exit 77; }
+}
+
+# A prefix removed while its server runs loses files under the server's
+# hands, which then fails ("Directory not empty") or leaves files behind.
+# The server runs as the user who ran the programs and keeps its socket
+# under their TMPDIR: RUN_AS (a command such as setpriv's, with env TMPDIR=,
+# or nothing) reaches it as that user.
+korvane_remove_wine_prefix() {  # FOLDER WINEPREFIX [RUN_AS...]
+    local folder=$1 prefix=$2
+    shift 2
+    "$@" env WINEPREFIX="$prefix" "$wineserver" -k 2>/dev/null || true
+    "$@" env WINEPREFIX="$prefix" "$wineserver" -w 2>/dev/null || true
+    # The server's last writes may still be landing as -w returns.
+    for _ in $(seq 50); do
+        rm -rf "$folder" 2>/dev/null && return 0
+        sleep 0.2
+    done
+    rm -rf "$folder"
+}
+
+# korvane_start_wine_session NAME: a private X server with a window manager
+# (scripts/x-session.sh; its folder is $work), the xdotool helpers, and a
+# Wine prefix in that folder on no menu entries, no Mono and no Gecko,
+# made by its first start; all of it ends with the test.
+korvane_start_wine_session() {
+    . "$korvane_windows_tests/../../scripts/x-session.sh"
+    korvane_start_x "$1" 1024x768x24 wm
+    work=$korvane_work
+    . "$korvane_windows_tests/../window/window_driving.sh"
+    export WINEPREFIX="$work/wine" WINEDEBUG=-all
+    export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+    trap 'korvane_remove_wine_prefix "$WINEPREFIX" "$WINEPREFIX"; korvane_stop_x' EXIT
+    "$wine" wineboot --init >"$work/wineboot.log" 2>&1
+    "$wineserver" -w
+}
