@@ -143,7 +143,9 @@ separate DLLs, so you may replace them with your own build of Qt. The
 source is available from Debian: apt-get source $qt_source_package=$qt_version
 The MinGW-w64 runtime DLLs (libstdc++-6.dll, libgcc_s_seh-1.dll,
 libwinpthread-1.dll) come from Debian's MinGW-w64 packages and are covered
-by the GCC Runtime Library Exception and the MinGW-w64 licences.
+by the GCC Runtime Library Exception and the MinGW-w64 licences. The
+notices of the third-party code inside all these DLLs are in
+THIRD-PARTY-NOTICES.txt beside the program.
 EOF
 # The notices of the third-party code in the DLLs: Qt's parts, then the
 # MinGW-w64 runtime's, as Debian's packages of it state them.
