@@ -78,6 +78,7 @@ done <"$work/zip.list"
 shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/*' -name "$name.lnk" | head -n 1)
 [ -n "$shortcut" ] || fail "no Start-menu shortcut"
 grep -aq 'Korvane Editor\\korvane-editor.exe' "$shortcut" || fail "the shortcut has another target"
+tr -d '\0' <"$shortcut" | grep -aq 'korvane\.ico' || fail "the shortcut has not the program's icon"
 entry=$(reg_query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s |
     grep -B 30 -A 30 "DisplayName    REG_SZ    $name\$")
 for wanted in "DisplayVersion    REG_SZ    1.0.0.0" \
