@@ -8,12 +8,20 @@
 
 namespace korvane {
 
-// On Windows the platform plugin ships beside the program and needs no
-// display, so there is nothing to advise: no handler is installed there.
 #ifndef Q_OS_WIN
 namespace {
 
+// The exit status of a program that could open no window.
+constexpr int kPlatformFailureStatus = 1;
+
 QtMessageHandler qt_handler = nullptr;
+
+// What the session offers when Qt can start no platform plugin.
+struct DisplaySituation {
+    bool wayland_display = false;  // WAYLAND_DISPLAY, or a Wayland session
+    bool x_display = false;        // DISPLAY
+    bool wayland_plugin_installed = true;
+};
 
 bool WaylandPluginInstalled() {
     // Where Qt itself looks for platform plugins (qt.conf may move it).
@@ -32,22 +40,7 @@ DisplaySituation CurrentSituation() {
     return situation;
 }
 
-void Handler(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-    // Qt 6 hands back its own default handler when none was installed.
-    if (qt_handler != nullptr) {
-        qt_handler(type, context, message);
-    }
-    if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
-        std::fprintf(stderr, "korvane-editor: %s\n",
-                     qUtf8Printable(PlatformFailureAdvice(CurrentSituation())));
-        std::fflush(stderr);
-        std::_Exit(kPlatformFailureStatus);
-    }
-}
-
-}  // namespace
-#endif
-
+// One line for the user: what is missing and what to install or do.
 QString PlatformFailureAdvice(const DisplaySituation &situation) {
     if (situation.wayland_display && !situation.wayland_plugin_installed) {
         return QStringLiteral(
@@ -63,6 +56,22 @@ QString PlatformFailureAdvice(const DisplaySituation &situation) {
     return QStringLiteral(
         "cannot open a window: the display could not be reached (Qt says why above).");
 }
+
+void Handler(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    // Qt 6 hands back its own default handler when none was installed.
+    if (qt_handler != nullptr) {
+        qt_handler(type, context, message);
+    }
+    if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
+        std::fprintf(stderr, "korvane-editor: %s\n",
+                     qUtf8Printable(PlatformFailureAdvice(CurrentSituation())));
+        std::fflush(stderr);
+        std::_Exit(kPlatformFailureStatus);
+    }
+}
+
+}  // namespace
+#endif
 
 void WatchForPlatformFailure() {
 #ifndef Q_OS_WIN

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <utility>
 #ifdef _WIN32
@@ -470,12 +469,8 @@ TEST_F(OsFileTest, TheSystemsReasonIsUtf8InTheUsersLanguage) {
     // Read as UTF-16: the ANSI environment would hold the words in the local
     // code page.
     if (const wchar_t *expected = ::_wgetenv(L"KORVANE_EXPECTED_REASON")) {
-        const std::wstring wide(expected);
-        std::string utf8(wide.size() * 3, '\0');
-        utf8.resize(static_cast<std::size_t>(
-            ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                  utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr)));
-        EXPECT_NE(reason.find(utf8), std::string::npos) << reason << " lacks " << utf8;
+        const std::string words = CoreFileName(std::filesystem::path(expected));
+        EXPECT_NE(reason.find(words), std::string::npos) << reason << " lacks " << words;
     }
 }
 #endif

@@ -36,7 +36,7 @@ name="Korvane - Quellmark Save State Editor"
 snapshot() {  # NAME
     "$wineserver" -w
     (cd "$WINEPREFIX/drive_c" && find "Program Files" "ProgramData/Microsoft/Windows/Start Menu" \
-        users -path '*Start Menu*' -o -path 'Program Files*' | sort -u) >"$work/$1.files"
+        users/*/AppData/Roaming/Microsoft/Windows/"Start Menu" | sort) >"$work/$1.files"
     for hive in system.reg user.reg; do
         awk '
             function flush() {
@@ -107,7 +107,9 @@ state="$work/saves/state.zs1"
 mkdir -p "$work/saves"
 make_save_state "$state"
 cp "$state" "$work/original"
-run_installed() { cd "$program_files" && exec "$wine" 'C:\Program Files\Korvane Editor\korvane-editor.exe' "$@"; }
+# The registered command, with the state's name for %1.
+installed=$(sed -n 's/^"\([^"]*\)" "%1"$/\1/p' <<<"$command")
+run_installed() { cd "$program_files" && exec "$wine" "$installed" "$@"; }
 start_editor run_installed "$(windows_path "$state")"
 sleep 1
 type_the_fields
