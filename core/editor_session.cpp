@@ -5,15 +5,15 @@
 
 namespace korvane {
 
-EditorSession::EditorSession(const EditorControls &controls, FileAccess &files)
-    : controls_(controls), files_(files) {}
+EditorSession::EditorSession(const EditorPorts &ports, FileAccess &files)
+    : ports_(ports), files_(files) {}
 
 void EditorSession::WindowLoad() {
-    controls_.save.SetEnabled(false);
+    ports_.save.SetEnabled(false);
 }
 
 void EditorSession::Load() {
-    OpenFileDialog &dialog = controls_.open_dialog;
+    OpenFileDialog &dialog = ports_.open_dialog;
     dialog.SetDialogTitle(kOpenDialogTitle);
     dialog.SetFilter(kOpenDialogFilter);
     dialog.SetCancelError(false);
@@ -22,13 +22,13 @@ void EditorSession::Load() {
 }
 
 void EditorSession::Open(const std::string &file_name) {
-    controls_.open_dialog.SetFileName(file_name);
+    ports_.open_dialog.SetFileName(file_name);
     LoadNamed(file_name);
 }
 
 void EditorSession::LoadNamed(const std::string &file_name) {
     if (file_name.empty()) {
-        controls_.messages.Show(kNoFileMessage, kMessageInformation, kEditorTitle);
+        ports_.messages.Show(kNoFileMessage, kMessageInformation, kEditorTitle);
         return;
     }
     // Save is enabled as soon as there is a name, before the file is read.
@@ -36,21 +36,20 @@ void EditorSession::LoadNamed(const std::string &file_name) {
     // texts untouched, Save enabled only if an earlier Load succeeded, and
     // aimed at the file that Load read. Otherwise Save would write the texts
     // of another file, or empty ones, into a file the user never saw.
-    controls_.save.SetEnabled(true);
-    FieldValues values{};
+    ports_.save.SetEnabled(true);
+    SaveStateValues values{};
     try {
-        values = InTableOrder(ReadSaveStateFields(files_, file_name));
+        values = ReadSaveStateFields(files_, file_name);
     } catch (const SaveStateError &error) {
-        controls_.save.SetEnabled(!loaded_file_name_.empty());
-        controls_.messages.Show(ProblemMessage(error.problem(), FileCommand::kLoad),
-                                kMessageWarning, kEditorTitle);
+        ports_.save.SetEnabled(!loaded_file_name_.empty());
+        ports_.messages.Show(ProblemMessage(error.problem(), FileCommand::kLoad), kMessageWarning,
+                             kEditorTitle);
         return;
     }
     loaded_file_name_ = file_name;
     // Each SetText runs that field's rule before the next value is shown.
-    const auto boxes = controls_.FieldBoxes();
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        boxes[i]->SetText(FormatFieldValue(values[i]));
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        ports_.fields[i].get().SetText(FormatFieldValue(values[i]));
     }
 }
 
@@ -63,23 +62,22 @@ void EditorSession::Save() {
     try {
         // The rules have kept every text in its field's range, so these
         // conversions can't overflow; should one ever do, nothing is written.
-        FieldValues values{};
-        const auto boxes = controls_.FieldBoxes();
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            values[i] = ToFieldValue(kSaveStateFields[i], ParseFieldText(boxes[i]->Text()));
+        SaveStateValues values{};
+        for (std::size_t i = 0; i < kFieldCount; ++i) {
+            values[i] =
+                ToFieldValue(kSaveStateFields[i], ParseFieldText(ports_.fields[i].get().Text()));
         }
-        WriteSaveStateFields(files_, loaded_file_name_, FromTableOrder(values));
+        WriteSaveStateFields(files_, loaded_file_name_, values);
     } catch (const SaveStateError &error) {
-        controls_.messages.Show(ProblemMessage(error.problem(), FileCommand::kSave),
-                                kMessageWarning, kEditorTitle);
+        ports_.messages.Show(ProblemMessage(error.problem(), FileCommand::kSave), kMessageWarning,
+                             kEditorTitle);
     } catch (const FieldValueOverflow &) {
-        controls_.messages.Show(OutOfRangeMessage(loaded_file_name_), kMessageWarning,
-                                kEditorTitle);
+        ports_.messages.Show(OutOfRangeMessage(loaded_file_name_), kMessageWarning, kEditorTitle);
     }
 }
 
 void EditorSession::Exit() {
-    controls_.program.EndProgram();
+    ports_.program.EndProgram();
 }
 
 }  // namespace korvane

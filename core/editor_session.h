@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "editor_messages.h"
@@ -11,30 +12,25 @@
 
 namespace korvane {
 
-// What the main window gives the commands to work on.
-struct EditorControls {
-    TextBox &beans;
-    TextBox &player1_hp;
-    TextBox &player2_hp;
+// What the main window gives the commands to work on: its text boxes, one
+// per field in the field table's order, its Save menu item, and the
+// desktop's dialogs and program.
+struct EditorPorts {
+    std::array<std::reference_wrapper<TextBox>, kFieldCount> fields;
     MenuItem &save;
     OpenFileDialog &open_dialog;
     MessageDialog &messages;
     ProgramExit &program;
-
-    // The text boxes in the field table's order.
-    std::array<TextBox *, kSaveStateFields.size()> FieldBoxes() const {
-        return {&beans, &player1_hp, &player2_hp};
-    }
 };
 
-// The editor's commands and their small state. The values live in the three
-// text boxes only. The session remembers one thing: the file that the last
+// The editor's commands and their small state. The values live in the text
+// boxes only. The session remembers one thing: the file that the last
 // successful Load read, which is where Save writes. The Open dialog's name
 // can't serve for that once a Load has failed, since it then names a file
 // whose values were never shown.
 class EditorSession {
 public:
-    EditorSession(const EditorControls &controls, FileAccess &files);
+    EditorSession(const EditorPorts &ports, FileAccess &files);
 
     void WindowLoad();
     void Load();
@@ -48,7 +44,7 @@ public:
 private:
     void LoadNamed(const std::string &file_name);
 
-    EditorControls controls_;
+    EditorPorts ports_;
     FileAccess &files_;
     // Empty until a Load has read a file; Save is enabled exactly when it
     // is not.

@@ -1,7 +1,6 @@
 #include "field_rules.h"
 
 #include "field_text.h"
-#include "save_state_field.h"
 
 namespace korvane {
 namespace {
@@ -20,16 +19,23 @@ void HoldInRange(TextBox &text_box, std::int16_t minimum, std::int16_t maximum) 
 
 }  // namespace
 
-// The minimums are the field table's: 1 for both hit-point fields, 0 for
-// Beans. The maxima come from the callers, which take them from the table.
-static_assert(kPlayer1HP.minimum == kPlayer2HP.minimum);
-
 void ControlInput(TextBox &text_box, std::int16_t maximum) {
-    HoldInRange(text_box, kPlayer1HP.minimum, maximum);
+    HoldInRange(text_box, RuleMinimum(FieldRule::kHitPoints), maximum);
 }
 
 void ControlInput2(TextBox &text_box, std::int16_t maximum) {
-    HoldInRange(text_box, kBeans.minimum, maximum);
+    HoldInRange(text_box, RuleMinimum(FieldRule::kBeans), maximum);
+}
+
+void ApplyFieldRule(const SaveStateField &field, TextBox &text_box) {
+    switch (field.rule) {
+        case FieldRule::kHitPoints:
+            ControlInput(text_box, field.maximum);
+            return;
+        case FieldRule::kBeans:
+            ControlInput2(text_box, field.maximum);
+            return;
+    }
 }
 
 }  // namespace korvane

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "save_state_field.h"
 #include "text_box.h"
 
 namespace korvane {
@@ -11,11 +12,13 @@ namespace korvane {
 // minimum by the minimum's text. A text in range is never touched, however it
 // is written ("007", "12abc"), and no key is ever refused.
 
-// Hit points: minimum 1 (the field table's), so no player is left at 0 or
-// below.
+// Hit points: minimum 1, so no player is left at 0 or below.
 void ControlInput(TextBox &text_box, std::int16_t maximum);
 
-// Beans: minimum 0 (the field table's).
+// Beans: minimum 0.
 void ControlInput2(TextBox &text_box, std::int16_t maximum);
+
+// Runs the rule that the field's row names, with the row's maximum.
+void ApplyFieldRule(const SaveStateField &field, TextBox &text_box);
 
 }  // namespace korvane

@@ -28,17 +28,22 @@ double RoundHalfToEven(double number) {
 
 // The range is checked on the double, before any cast: casting a double
 // outside the target type's range is undefined behaviour.
-template <typename Integer>
-Integer ToStoredValue(double number, const char *target) {
+std::int64_t ToStoredValue(double number, std::int64_t minimum, std::int64_t maximum,
+                           const std::string &target) {
     if (!std::isfinite(number)) {
-        throw FieldValueOverflow(std::string("not a number that fits ") + target);
+        throw FieldValueOverflow("not a number that fits " + target);
     }
     const double rounded = RoundHalfToEven(number);
-    if (rounded < static_cast<double>(std::numeric_limits<Integer>::min()) ||
-        rounded > static_cast<double>(std::numeric_limits<Integer>::max())) {
-        throw FieldValueOverflow(std::string("out of the range of ") + target);
+    if (rounded < static_cast<double>(minimum) || rounded > static_cast<double>(maximum)) {
+        throw FieldValueOverflow("out of the range of " + target);
     }
-    return static_cast<Integer>(rounded);
+    return static_cast<std::int64_t>(rounded);
+}
+
+template <typename Integer>
+Integer ToStoredValue(double number, const char *target) {
+    return static_cast<Integer>(ToStoredValue(number, std::numeric_limits<Integer>::min(),
+                                              std::numeric_limits<Integer>::max(), target));
 }
 
 }  // namespace
@@ -96,7 +101,8 @@ std::int16_t ToWordValue(double number) {
 }
 
 int ToFieldValue(const SaveStateField &field, double number) {
-    return field.width == 1 ? int{ToByteValue(number)} : int{ToWordValue(number)};
+    return static_cast<int>(ToStoredValue(number, field.StoredMinimum(), field.StoredMaximum(),
+                                          "the field " + std::string(field.name)));
 }
 
 }  // namespace korvane

@@ -34,11 +34,8 @@ std::string FormatFieldValue(int value);
 std::uint8_t ToByteValue(double number);
 std::int16_t ToWordValue(double number);
 
-// The conversion that a field's storage asks for: ToByteValue for the
-// unsigned byte, ToWordValue for a signed 16-bit value.
+// The same rounding and check for the integer that a field stores
+// (0..255 for the unsigned byte, -32768..32767 for a signed word).
 int ToFieldValue(const SaveStateField &field, double number);
-static_assert(!kBeans.is_signed && kBeans.width == 1 && kPlayer1HP.is_signed &&
-                  kPlayer1HP.width == 2 && kPlayer2HP.is_signed && kPlayer2HP.width == 2,
-              "every field is stored as ToFieldValue converts it");
 
 }  // namespace korvane

@@ -7,66 +7,79 @@
 
 namespace korvane {
 
+// The two rules that hold a field's text in its range while the user types
+// (field_rules.h). A rule brings its own minimum; the field gives the
+// maximum.
+enum class FieldRule {
+    kHitPoints,  // ControlInput: at least 1, so no player is left at 0 or below
+    kBeans,      // ControlInput2: at least 0
+};
+
+constexpr std::int16_t RuleMinimum(FieldRule rule) {
+    return rule == FieldRule::kHitPoints ? 1 : 0;
+}
+
 // One edited value of a save state: where it lies, how it is stored and the
-// range that its field's rule keeps. Positions are 1-based, as the game's
-// tools and the original file documentation count them; the byte offset is
-// the position minus 1. Multi-byte values are little-endian, and signed
-// ones two's complement.
+// range that its rule keeps. Positions are 1-based, as the game's tools and
+// the original file documentation count them; the byte offset is the
+// position minus 1. Multi-byte values are little-endian, and signed ones
+// two's complement.
 struct SaveStateField {
     std::string_view name;
     std::int32_t position;
-    int width;
+    int width;  // bytes
     bool is_signed;
-    std::int16_t minimum;
+    FieldRule rule;
     std::int16_t maximum;
 
+    constexpr std::int16_t Minimum() const { return RuleMinimum(rule); }
     constexpr std::int64_t Offset() const { return std::int64_t{position} - 1; }
     constexpr std::int64_t End() const { return Offset() + width; }
+    // The range of the stored integer itself, which is wider than the
+    // rule's: 0..255 for an unsigned byte, -32768..32767 for a signed word.
+    constexpr std::int64_t StoredMinimum() const {
+        return is_signed ? -(std::int64_t{1} << (8 * width - 1)) : 0;
+    }
+    constexpr std::int64_t StoredMaximum() const {
+        return (std::int64_t{1} << (is_signed ? 8 * width - 1 : 8 * width)) - 1;
+    }
 };
 
-inline constexpr SaveStateField kBeans{"Beans", 10001, 1, false, 0, 255};
-inline constexpr SaveStateField kPlayer1HP{"Player1HP", 267924, 2, true, 1, 32767};
-inline constexpr SaveStateField kPlayer2HP{"Player2HP", 268180, 2, true, 1, 32767};
+// The fields, one row each. Their order is the order of every read, write
+// and list of values. A new field is one more row here and one in the main
+// window's table (ui/field_controls.h).
+inline constexpr std::array kSaveStateFields{
+    SaveStateField{"Beans", 10001, 1, false, FieldRule::kBeans, 255},
+    SaveStateField{"Player1HP", 267924, 2, true, FieldRule::kHitPoints, 32767},
+    SaveStateField{"Player2HP", 268180, 2, true, FieldRule::kHitPoints, 32767},
+};
 
-// Table order is the order of every read, write and display.
-inline constexpr std::array<SaveStateField, 3> kSaveStateFields{kBeans, kPlayer1HP, kPlayer2HP};
+inline constexpr std::size_t kFieldCount = kSaveStateFields.size();
+
+// The field values as plain numbers, in table order. They exist only while a
+// Load or a Save moves them; between commands the text boxes hold them.
+using SaveStateValues = std::array<int, kFieldCount>;
 
 // The widest field, in bytes.
-inline constexpr int kMaximumFieldWidth = 2;
+inline constexpr int kMaximumFieldWidth =
+    std::ranges::max(kSaveStateFields, {}, &SaveStateField::width).width;
+
+// A file must reach past the last byte of every field to hold them all.
+inline constexpr std::int64_t kMinimumSaveStateSize =
+    std::ranges::max(kSaveStateFields, {}, &SaveStateField::End).End();
+
+// Every row can be read, written and edited: a value of one or two bytes at
+// a position inside the file, whose rule's range the stored integer holds.
 static_assert(std::ranges::all_of(kSaveStateFields, [](const SaveStateField &field) {
-    return field.width >= 1 && field.width <= kMaximumFieldWidth;
+    return field.position >= 1 && field.width >= 1 && field.width <= 2 &&
+           field.StoredMinimum() <= field.Minimum() && field.Minimum() <= field.maximum &&
+           field.maximum <= field.StoredMaximum();
 }));
 
-// A file must reach past the last byte of the last field to hold all three.
-inline constexpr std::int64_t kMinimumSaveStateSize = kPlayer2HP.End();
-static_assert(kMinimumSaveStateSize == 268181);
-
-// The three values as they are stored, in table order. They exist only while
-// a Load or a Save moves them; between commands the text boxes hold them.
-struct SaveStateValues {
-    std::uint8_t beans = 0;
-    std::int16_t player1_hp = 0;
-    std::int16_t player2_hp = 0;
-
-    friend bool operator==(const SaveStateValues &, const SaveStateValues &) = default;
-};
-
-// The three values as plain numbers in table order, so that code can walk
-// the table instead of naming each field.
-using FieldValues = std::array<int, kSaveStateFields.size()>;
-
-static_assert(kSaveStateFields[0].name == "Beans" && kSaveStateFields[1].name == "Player1HP" &&
-                  kSaveStateFields[2].name == "Player2HP",
-              "SaveStateValues and the two conversions below follow the table's order");
-
-constexpr FieldValues InTableOrder(const SaveStateValues &values) {
-    return {values.beans, values.player1_hp, values.player2_hp};
-}
-
-// Each number must fit its field; the callers have made sure of that.
-constexpr SaveStateValues FromTableOrder(const FieldValues &values) {
-    return {static_cast<std::uint8_t>(values[0]), static_cast<std::int16_t>(values[1]),
-            static_cast<std::int16_t>(values[2])};
+// A field's index in the table, or kFieldCount for a name that has no row.
+constexpr std::size_t FieldIndex(std::string_view name) {
+    const auto *row = std::ranges::find(kSaveStateFields, name, &SaveStateField::name);
+    return static_cast<std::size_t>(row - kSaveStateFields.begin());
 }
 
 }  // namespace korvane

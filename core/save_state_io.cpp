@@ -4,6 +4,8 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <stdexcept>
+#include <string>
 
 #include "archive_signature.h"
 #include "os_file_access.h"
@@ -40,7 +42,7 @@ Kind OpenFailureKind(FileProblem problem) {
     return Kind::kOpenFailed;
 }
 
-// Opens a file and makes sure that it can hold the three fields before
+// Opens a file and makes sure that it can hold every field before
 // anyone reads or writes them.
 std::unique_ptr<OpenFile> OpenSaveState(FileAccess &files, const std::string &file_name,
                                         FileOpenMode mode) {
@@ -116,9 +118,9 @@ SaveStateError::SaveStateError(SaveStateProblem problem)
 
 SaveStateValues ReadSaveStateFields(FileAccess &files, const std::string &file_name) {
     const auto file = OpenSaveState(files, file_name, FileOpenMode::kRead);
-    FieldValues values{};
+    SaveStateValues values{};
     try {
-        for (std::size_t i = 0; i < kSaveStateFields.size(); ++i) {
+        for (std::size_t i = 0; i < kFieldCount; ++i) {
             const SaveStateField &field = kSaveStateFields[i];
             std::array<std::uint8_t, kMaximumFieldWidth> buffer{};
             const auto bytes = FieldBytes(buffer, field);
@@ -129,19 +131,27 @@ SaveStateValues ReadSaveStateFields(FileAccess &files, const std::string &file_n
     } catch (const FileAccessError &error) {
         Refuse(Kind::kReadFailed, file_name, error.what());
     }
-    return FromTableOrder(values);
+    return values;
 }
 
 void WriteSaveStateFields(FileAccess &files, const std::string &file_name,
                           const SaveStateValues &values) {
+    // Checked before the file is opened: a value that its field can't store
+    // would otherwise be cut to its low bits.
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        const SaveStateField &field = kSaveStateFields[i];
+        if (values[i] < field.StoredMinimum() || values[i] > field.StoredMaximum()) {
+            throw std::out_of_range("the value " + std::to_string(values[i]) +
+                                    " does not fit the field " + std::string(field.name));
+        }
+    }
     const auto file = OpenSaveState(files, file_name, FileOpenMode::kReadWrite);
-    const FieldValues numbers = InTableOrder(values);
     try {
-        for (std::size_t i = 0; i < kSaveStateFields.size(); ++i) {
+        for (std::size_t i = 0; i < kFieldCount; ++i) {
             const SaveStateField &field = kSaveStateFields[i];
             std::array<std::uint8_t, kMaximumFieldWidth> buffer{};
             const auto bytes = FieldBytes(buffer, field);
-            EncodeField(field, numbers[i], bytes);
+            EncodeField(field, values[i], bytes);
             file->WriteAt(static_cast<std::uint64_t>(field.Offset()), bytes);
         }
         file->Flush();

@@ -46,7 +46,7 @@ private:
     SaveStateProblem problem_;
 };
 
-// Opens the file, reads the three fields in table order and closes it. Only
+// Opens the file, reads the fields in table order and closes it. Only
 // the fields and the first bytes (for the archive check) are read. Throws
 // SaveStateError for a missing file, a folder or other non-regular file, a
 // file too short to hold the fields, an archive or a failed read.
@@ -54,10 +54,12 @@ SaveStateValues ReadSaveStateFields(FileAccess &files, const std::string &file_n
 SaveStateValues ReadSaveStateFields(const std::string &file_name);
 
 // Opens the file without creating or truncating it, checks it as
-// ReadSaveStateFields does, writes the five field bytes in table order,
+// ReadSaveStateFields does, writes the fields' bytes in table order,
 // flushes them to the device and closes it. Nothing is written unless every
 // check passes, and the file's length never changes. Throws SaveStateError
-// for every failure, kWriteFailed once a byte may have been written.
+// for every failure, kWriteFailed once a byte may have been written, and
+// std::out_of_range, before anything is opened, for a value that its field
+// can't store.
 void WriteSaveStateFields(FileAccess &files, const std::string &file_name,
                           const SaveStateValues &values);
 void WriteSaveStateFields(const std::string &file_name, const SaveStateValues &values);

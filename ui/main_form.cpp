@@ -11,13 +11,15 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QShortcut>
-#include <limits>
+#include <functional>
+#include <utility>
 
 #include "about_box.h"
 #include "appearance.h"
 #include "controls.h"
 #include "core_file_name.h"
 #include "field_box.h"
+#include "field_controls.h"
 #include "field_rules.h"
 #include "file_drop.h"
 #include "message_dialog_adapter.h"
@@ -30,13 +32,13 @@
 namespace korvane {
 namespace {
 
-QLineEdit *MakeTextBox(QWidget *parent, const char *name, const QRect &rect, QLabel *label) {
-    auto *edit = new FieldBox(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setGeometry(rect);
-    // A screen reader announces the box by its label.
-    edit->setAccessibleName(label->text());
-    return edit;
+// The session's view of the text boxes, in the same order.
+std::array<std::reference_wrapper<TextBox>, kFieldCount> TextBoxes(
+    const std::array<std::unique_ptr<TextBoxAdapter>, kFieldCount> &boxes) {
+    return [&boxes]<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<std::reference_wrapper<TextBox>, kFieldCount>{*boxes[I]...};
+    }
+    (std::make_index_sequence<kFieldCount>());
 }
 
 }  // namespace
@@ -63,28 +65,26 @@ MainForm::MainForm(const MainFormPorts &ports, QWidget *parent)
     CreateControls();
     CreateMenus();
 
-    beans_box_ = std::make_unique<TextBoxAdapter>(txt_beans_);
-    player1_box_ = std::make_unique<TextBoxAdapter>(txt_player1_hp_);
-    player2_box_ = std::make_unique<TextBoxAdapter>(txt_player2_hp_);
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        field_boxes_[i] = std::make_unique<TextBoxAdapter>(field_edits_[i]);
+    }
     save_item_ = std::make_unique<MenuItemAdapter>(mnu_save_);
     session_ = std::make_unique<EditorSession>(
-        EditorControls{*beans_box_, *player1_box_, *player2_box_, *save_item_, *open_dialog,
-                       *messages, program_},
+        EditorPorts{TextBoxes(field_boxes_), *save_item_, *open_dialog, *messages, program_},
         ports.files != nullptr ? *ports.files : SystemFileAccess());
 
-    // The events, each running one operation. The text boxes' change event
-    // comes for the user's edits and for the program's own setText alike.
-    connect(txt_beans_, &QLineEdit::textChanged, this,
-            [this] { ControlInput2(*beans_box_, kBeans.maximum); });
-    connect(txt_player1_hp_, &QLineEdit::textChanged, this,
-            [this] { ControlInput(*player1_box_, kPlayer1HP.maximum); });
-    connect(txt_player2_hp_, &QLineEdit::textChanged, this,
-            [this] { ControlInput(*player2_box_, kPlayer2HP.maximum); });
+    // The events, each running one operation. A text box's change event, for
+    // the user's edits and for the program's own setText alike, runs its
+    // field's rule.
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        connect(field_edits_[i], &QLineEdit::textChanged, this,
+                [this, i] { ApplyFieldRule(kSaveStateFields[i], *field_boxes_[i]); });
+    }
 
     // A file dragged onto a text box is a file to open too, not text to
     // paste into it; the boxes keep taking dropped text as any text box does.
     setAcceptDrops(true);
-    for (QLineEdit *edit : {txt_player1_hp_, txt_player2_hp_, txt_beans_}) {
+    for (QLineEdit *edit : field_edits_) {
         edit->installEventFilter(this);
     }
 
@@ -170,36 +170,31 @@ void MainForm::CreateControls() {
                               image1->devicePixelRatioF()));
     image1->setAccessibleName(QStringLiteral("Korvane - Quellmark picture"));
 
-    QLabel *label1_0 = MakeLabel(picture1_, "Label1", QStringLiteral("Player 1 HP"),
-                                 TwipsRect(960, 120, 1335, 255));
-    SetControlIndex(label1_0, 0);
-    QLabel *label1_1 = MakeLabel(picture1_, "Label1", QStringLiteral("Player 2 HP"),
-                                 TwipsRect(960, 720, 1335, 255));
-    SetControlIndex(label1_1, 1);
-    QLabel *label2 =
-        MakeLabel(picture1_, "Label2", QStringLiteral("Beans"), TwipsRect(2160, 120, 975, 255));
-
-    txt_player1_hp_ =
-        MakeTextBox(picture1_, "txtPlayer1HP", TwipsRect(960, 360, 975, 285), label1_0);
-    txt_player2_hp_ =
-        MakeTextBox(picture1_, "txtPlayer2HP", TwipsRect(960, 960, 975, 285), label1_1);
-    txt_beans_ = MakeTextBox(picture1_, "txtBeans", TwipsRect(2160, 360, 615, 285), label2);
-    txt_beans_->setMaxLength(3);
-    // The hit-point boxes take text of any length: QLineEdit would cut a
-    // long paste at 32767 characters and so change the value it reads.
-    for (QLineEdit *edit : {txt_player1_hp_, txt_player2_hp_}) {
-        edit->setMaxLength(std::numeric_limits<int>::max());
+    // The labels first, then the text boxes, so that every box lies above
+    // every label; both in Tab order (see kFieldControls).
+    std::array<QLabel *, kFieldCount> labels{};
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        const FieldControl &control = kFieldControls[i];
+        labels[i] = MakeLabel(picture1_, control.label, QString::fromUtf8(control.caption),
+                              TwipsRect(control.label_area));
+        if (control.label_index >= 0) {
+            SetControlIndex(labels[i], control.label_index);
+        }
+    }
+    QWidget *previous = picture1_;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        const FieldControl &control = kFieldControls[i];
+        auto *edit = new FieldBox(picture1_);
+        edit->setObjectName(QLatin1String(control.text_box));
+        edit->setGeometry(TwipsRect(control.box));
+        edit->setMaxLength(control.max_length);
+        // A screen reader announces the box by its label.
+        edit->setAccessibleName(labels[i]->text());
+        field_edits_[FieldIndex(control.field)] = edit;
+        setTabOrder(previous, edit);
+        previous = edit;
     }
 
-    setTabOrder(picture1_, txt_player1_hp_);
-    setTabOrder(txt_player1_hp_, txt_player2_hp_);
-    setTabOrder(txt_player2_hp_, txt_beans_);
-    // "Beans" overlaps the right end of "Player 1 HP" and must show whole;
-    // the text boxes lie above every label.
-    label2->raise();
-    for (QLineEdit *edit : {txt_player1_hp_, txt_player2_hp_, txt_beans_}) {
-        edit->raise();
-    }
     // No caret shows until the user clicks or tabs into a box.
     picture1_->setFocus();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <memory>
 
 #include "editor_session.h"
 #include "menu_item_adapter.h"
 #include "program_exit_adapter.h"
+#include "save_state_field.h"
 #include "text_box_adapter.h"
 
 class QAction;
@@ -27,7 +29,7 @@ struct MainFormPorts {
     FileAccess *files = nullptr;
 };
 
-// The editor's main window: a picture, the three fields and the File and
+// The editor's main window: a picture, the fields and the File and
 // Help menus. It holds no logic of its own: each event runs one editor
 // command or one field rule.
 class MainForm : public QMainWindow {
@@ -56,16 +58,13 @@ private:
     void CreateMenus();
 
     QWidget *picture1_ = nullptr;
-    QLineEdit *txt_player1_hp_ = nullptr;
-    QLineEdit *txt_player2_hp_ = nullptr;
-    QLineEdit *txt_beans_ = nullptr;
+    // The fields' text boxes, in the field table's order.
+    std::array<QLineEdit *, kFieldCount> field_edits_{};
     QAction *mnu_save_ = nullptr;
 
     std::unique_ptr<OpenFileDialog> own_dialog_;
     std::unique_ptr<MessageDialog> own_messages_;
-    std::unique_ptr<TextBoxAdapter> beans_box_;
-    std::unique_ptr<TextBoxAdapter> player1_box_;
-    std::unique_ptr<TextBoxAdapter> player2_box_;
+    std::array<std::unique_ptr<TextBoxAdapter>, kFieldCount> field_boxes_;
     std::unique_ptr<MenuItemAdapter> save_item_;
     ProgramExitAdapter program_;
     std::unique_ptr<EditorSession> session_;

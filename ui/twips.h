@@ -15,4 +15,16 @@ constexpr QRect TwipsRect(int left, int top, int width, int height) {
     return {Twips(left), Twips(top), Twips(width), Twips(height)};
 }
 
+// A control's place as a window's design gives it, in twips.
+struct TwipsArea {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+constexpr QRect TwipsRect(const TwipsArea &area) {
+    return TwipsRect(area.left, area.top, area.width, area.height);
+}
+
 }  // namespace korvane

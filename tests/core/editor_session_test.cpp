@@ -41,7 +41,8 @@ protected:
     FakeMessageDialog messages;
     FakeProgramExit program;
     MemoryFileAccess files;
-    EditorSession session{{beans, player1, player2, save_item, dialog, messages, program}, files};
+    EditorSession session{{{beans, player1, player2}, save_item, dialog, messages, program},
+                          files};
 };
 
 TEST_F(EditorSessionTest, WindowLoadOnlyDisablesSave) {

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <random>
+#include <string_view>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +58,7 @@ const RuleCase kRuleCases[] = {
     {Field::kHitPoints, "12abc", "12abc", 12},
     {Field::kHitPoints, " 42", " 42", 42},
     {Field::kHitPoints, "1,9", "1,9", 1},
+    {Field::kHitPoints, "1\n2", "1\n2", 12},
     {Field::kHitPoints, "32767", "32767", 32767},
     {Field::kHitPoints, "32767.5", "32767", 32767},
     {Field::kHitPoints, "32768", "32767", 32767},
@@ -95,22 +99,26 @@ TEST(FieldRules, ABoundIsNeverRewritten) {
     }
 }
 
-// Each field's rule, as its box runs it, keeps the range of the field table.
-TEST(FieldRules, KeepTheRangesOfTheFieldTable) {
-    for (const SaveStateField &field : kSaveStateFields) {
-        SCOPED_TRACE(std::string(field.name));
+// Each field's row names the rule that the window runs for it: the range
+// that it keeps is the one written here, by hand.
+TEST(FieldRules, EachFieldKeepsItsOwnRange) {
+    const struct {
+        std::string_view name;
+        int minimum;
+        int maximum;
+    } fields[] = {{"Beans", 0, 255}, {"Player1HP", 1, 32767}, {"Player2HP", 1, 32767}};
+    for (const auto &expected : fields) {
+        SCOPED_TRACE(std::string(expected.name));
+        ASSERT_LT(FieldIndex(expected.name), kFieldCount);
+        const SaveStateField &field = kSaveStateFields[FieldIndex(expected.name)];
         FakeTextBox box;
-        box.on_change = [&field](FakeTextBox &changed) {
-            if (field.name == kBeans.name) {
-                ControlInput2(changed, field.maximum);
-            } else {
-                ControlInput(changed, field.maximum);
-            }
-        };
-        box.SetText("-99999");
-        EXPECT_EQ(box.Text(), FormatFieldValue(field.minimum));
-        box.SetText("99999");
-        EXPECT_EQ(box.Text(), FormatFieldValue(field.maximum));
+        box.on_change = [&field](FakeTextBox &changed) { ApplyFieldRule(field, changed); };
+        for (const auto &[typed, shown] : {std::pair{"-99999", expected.minimum},
+                                           {"99999", expected.maximum},
+                                           {"0", std::max(0, expected.minimum)}}) {
+            box.SetText(typed);
+            EXPECT_EQ(box.Text(), std::to_string(shown)) << typed;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
 #include <utility>
 #ifdef _WIN32
 #include <windows.h>
@@ -301,14 +302,21 @@ TYPED_TEST(SaveStateIoTest, LoadsStatesWithOrWithoutTheEmulatorsHeader) {
     }
 }
 
-TYPED_TEST(SaveStateIoTest, RefusesAFolder) {
+TYPED_TEST(SaveStateIoTest, RefusesAFolderOnLoadAndOnSave) {
     const std::string name = this->files.CreateFolder("folder.zs1");
-    EXPECT_THROW(ReadSaveStateFields(this->files.access, name), SaveStateError);
-    try {
-        WriteSaveStateFields(this->files.access, name, {1, 1, 1});
-        ADD_FAILURE() << "a folder was written";
-    } catch (const SaveStateError &error) {
-        EXPECT_EQ(error.problem().kind, SaveStateProblem::Kind::kIsFolder);
+    for (const bool writing : {false, true}) {
+        SCOPED_TRACE(writing ? "write" : "read");
+        try {
+            if (writing) {
+                WriteSaveStateFields(this->files.access, name, {1, 1, 1});
+            } else {
+                ReadSaveStateFields(this->files.access, name);
+            }
+            ADD_FAILURE() << "a folder was taken for a save state";
+        } catch (const SaveStateError &error) {
+            EXPECT_EQ(error.problem().kind, SaveStateProblem::Kind::kIsFolder);
+            EXPECT_EQ(error.problem().file_name, name);
+        }
     }
 }
 
@@ -369,6 +377,18 @@ TEST_F(SaveStateFaultTest, NothingIsWrittenIntoARefusedOrReadOnlyFile) {
     EXPECT_EQ(files.access.open_now(), 0);
     // Reading needs no write access.
     EXPECT_NO_THROW(ReadSaveStateFields(files.access, "/fake/read-only"));
+}
+
+// A value that its field can't store is refused before the file is opened,
+// rather than cut to its low bits.
+TEST_F(SaveStateFaultTest, AValueThatItsFieldCantStoreIsRefusedBeforeOpening) {
+    for (const SaveStateValues values :
+         {SaveStateValues{256, 1, 1}, SaveStateValues{-1, 1, 1}, SaveStateValues{0, 32768, 1},
+          SaveStateValues{0, 1, -32769}}) {
+        EXPECT_THROW(WriteSaveStateFields(files.access, name, values), std::out_of_range)
+            << values[0] << ", " << values[1] << ", " << values[2];
+    }
+    EXPECT_EQ(files.access.opens(), 0);
 }
 
 // What only the operating system's files show.

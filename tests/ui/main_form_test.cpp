@@ -417,6 +417,40 @@ private slots:
         QCOMPARE(stored.player2_low | stored.player2_high << 8, 5);
     }
 
+    // Text of several lines, pasted from another program: the box keeps it
+    // whole, and Save writes the number that its text reads.
+    void aPasteOfSeveralLinesIsSavedAsItReads_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("saved");
+        // A line feed is skipped as a blank is; a carriage return ends the
+        // number.
+        QTest::newRow("line feed") << QStringLiteral("1\n2") << QStringLiteral("1\n2") << 12;
+        QTest::newRow("CR LF") << QStringLiteral("1\r\n2") << QStringLiteral("1\r\n2") << 1;
+        QTest::newRow("trailing line feed")
+            << QStringLiteral("300\n") << QStringLiteral("300\n") << 300;
+        QTest::newRow("above the maximum")
+            << QStringLiteral("40000\n1") << QStringLiteral("32767") << 32767;
+    }
+
+    void aPasteOfSeveralLinesIsSavedAsItReads() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(int, saved);
+        const std::string name = PutSaveState({1, 1, 0, 1, 0});
+        dialog_.answers.push_back(name);
+        Action("mnuLoad")->trigger();
+        QApplication::clipboard()->setText(pasted);
+        QLineEdit *hp = Box("txtPlayer1HP");
+        hp->selectAll();
+        hp->paste();
+        QCOMPARE(hp->text(), shown);
+
+        Action("mnuSave")->trigger();
+        const FieldBytes stored = GetFieldBytes(files_.Bytes(name));
+        QCOMPARE(stored.player1_low | stored.player1_high << 8, saved);
+    }
+
     void loadWithoutANameShowsTheMessage() {
         dialog_.answers.push_back(std::nullopt);
         Action("mnuLoad")->trigger();

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <string_view>
+
+#include "save_state_field.h"
+#include "twips.h"
+
+namespace korvane {
+
+// A field as the main window shows it: its text box and the label above it,
+// placed in twips inside Picture1. The label also names the box to a screen
+// reader.
+struct FieldControl {
+    std::string_view field;  // the name of the field's row in kSaveStateFields
+    const char *text_box;    // the box's object name
+    TwipsArea box;
+    int max_length;     // characters the box takes
+    const char *label;  // the label's object name
+    int label_index;    // its index in a control array, or -1
+    const char *caption;
+    TwipsArea label_area;
+};
+
+// Any length: QLineEdit would cut a long paste at its default of 32767
+// characters and so change the value it reads.
+inline constexpr int kAnyLength = std::numeric_limits<int>::max();
+
+// One row per field. The rows are in the window's Tab order, which is also
+// the order of creation, so later labels lie above earlier ones ("Beans"
+// overlaps the right end of "Player 1 HP" and shows whole) and every text
+// box above every label.
+// clang-format off
+inline constexpr std::array kFieldControls{
+    //           field        text box        box                   length
+    //           label     index  caption        label area
+    FieldControl{"Player1HP", "txtPlayer1HP", {960, 360, 975, 285}, kAnyLength,
+                 "Label1", 0,     "Player 1 HP", {960, 120, 1335, 255}},
+    FieldControl{"Player2HP", "txtPlayer2HP", {960, 960, 975, 285}, kAnyLength,
+                 "Label1", 1,     "Player 2 HP", {960, 720, 1335, 255}},
+    FieldControl{"Beans",     "txtBeans",     {2160, 360, 615, 285}, 3,
+                 "Label2", -1,    "Beans",       {2160, 120, 975, 255}},
+};
+// clang-format on
+
+// Every field has exactly one row here, and every row a field.
+static_assert(kFieldControls.size() == kFieldCount,
+              "each row of kSaveStateFields needs one row in kFieldControls");
+static_assert(std::ranges::all_of(kSaveStateFields,
+                                  [](const SaveStateField &field) {
+                                      return std::ranges::count(kFieldControls, field.name,
+                                                                &FieldControl::field) == 1;
+                                  }),
+              "each row of kFieldControls names a different row of kSaveStateFields");
+
+}  // namespace korvane
