@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane editor developers
+// SPDX-License-Identifier: MIT
+
 // The smallest Qt program that does what the editor's start does: a main
 // window with a menu bar and three line edits. The start-up benchmark
 // compares the editor against it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane editor developers
+// SPDX-License-Identifier: MIT
+
 // ReadSaveStateFields and WriteSaveStateFields against a baseline that makes
 // the same system calls by hand, on a file of a save state's size and on a
 // sparse file of 4 GiB: the cost must not grow with the file.

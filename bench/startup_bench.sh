@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
 # Start-up time and peak memory of the editor against a minimal Qt program,
 # timed from outside: from the moment the program is started until the X
 # server maps its window (Xvfb, no window manager). Runs interleaved, after

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
 # Run by `cmake --install`, when the prefix is known: installs the desktop
 # entry. Where the prefix is /usr, whose programs are on every PATH, the
 # entry names the program by its name; under any other prefix (/usr/local,

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
 """Writes the notices of the third-party code inside a Qt build: every part
 that Qt's source describes in a qt_attribution.json and whose files the
 build compiled or included, with its copyright lines and licence texts.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
 """Writes the WiX source of the Windows installer from its template and the
 folder that the zip is made of, so that the two hold the same files. Its
 files are named relative to the current folder, where wixl must then run.

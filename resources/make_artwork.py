@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
 """Draws the editor's artwork: the program icon, the main window's picture
 and the About window's emblem. Standard library only; run it from anywhere
 to write the files next to this script."""

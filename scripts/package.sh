@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
 # Builds the Debian package as a packager would: a Release build with
 # Debian's hardening flags (dpkg-buildflags), stripped, its dependencies
 # read off the binary. Installs what it needs first.
@@ -13,8 +15,7 @@ build=${1:-build-deb}
 
 # Fortify, stack protector, read-only relocations and immediate binding.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DKORVANE_BUILD_BENCH=OFF \
+cmake --preset package -B "$build" \
     -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS) \
 ${KORVANE_EXTRA_CXXFLAGS:-}" \
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"

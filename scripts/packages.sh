@@ -1,3 +1,8 @@
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
+# shellcheck shell=bash
+# The lists are for the scripts that source this file.
+# shellcheck disable=SC2034
 # Sourced by the other scripts: makes sure that Debian packages are installed.
 # Installs what is missing with apt-get (through sudo when not root), or says
 # exactly what is missing and stops.
@@ -13,8 +18,7 @@ KORVANE_ARCHIVE_PACKAGES="perl gzip bzip2 xz-utils zstd zip unzip p7zip-full lz4
 KORVANE_TEST_PACKAGES="$KORVANE_PACKAGE_PACKAGES $KORVANE_ARCHIVE_PACKAGES libgtest-dev
     libbenchmark-dev xvfb xauth xdotool x11-utils openbox dbus-daemon time locales
     desktop-file-utils appstream shared-mime-info libglib2.0-bin weston lintian
-    binutils-mingw-w64-x86-64
-    g++-mingw-w64-x86-64 wine64"
+    binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 wine64 shellcheck clang-format reuse"
 
 # Building the Windows program and its Qt, and testing them under Wine.
 KORVANE_WINDOWS_PACKAGES="g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 dpkg-dev perl xz-utils locales
@@ -50,13 +54,13 @@ korvane_ensure_packages() {
     # minutes: wait for it rather than fail.
     local wait_for_lock=(-o DPkg::Lock::Timeout=900)
     # shellcheck disable=SC2086
-    "${run_as_root[@]}" apt-get "${wait_for_lock[@]}" update -q &&
+    if ! { "${run_as_root[@]}" apt-get "${wait_for_lock[@]}" update -q &&
         "${run_as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-            apt-get "${wait_for_lock[@]}" install -y -q --no-install-recommends $missing || {
+            apt-get "${wait_for_lock[@]}" install -y -q --no-install-recommends $missing; }; then
         echo "Could not install these Debian packages: $missing" >&2
         echo "Install them as root with: apt-get install $missing" >&2
         exit 1
-    }
+    fi
 }
 
 # Whether sudo can be used here: at once, without a password, or after one

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
 # Takes the README's pictures of the main window and the About window under
 # Xvfb with a window manager: docs/main-window.png, docs/about-window.png.
 #   scripts/screenshots.sh [BUILD_DIR]

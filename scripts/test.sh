@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
 # Builds the editor, its tests and benchmarks, and runs every test (the
 # real-window test starts its own X server). Installs what it needs first.
 set -euo pipefail
@@ -7,6 +9,6 @@ cd "$(dirname "$0")/.."
 # shellcheck disable=SC2086
 korvane_ensure_packages $KORVANE_BUILD_PACKAGES $KORVANE_TEST_PACKAGES
 
-cmake -S . -B build -G Ninja -DBUILD_TESTING=ON -DKORVANE_BUILD_UI=ON -DKORVANE_BUILD_BENCH=ON
-cmake --build build --parallel
-ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+cmake --preset tests
+cmake --build --preset tests --parallel
+ctest --preset tests --parallel "$(nproc)"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
 # Builds the editor for Windows from Debian's packages alone, packages it as
 # a zip, and runs its Windows tests under Wine. Installs what it needs first.
 #
@@ -18,9 +20,10 @@ korvane_ensure_packages $KORVANE_BUILD_PACKAGES $KORVANE_WINDOWS_PACKAGES
 run_tests=yes
 [ "${1:-}" = --no-tests ] && run_tests=
 
-target=x86_64-w64-mingw32
-cc=$target-gcc-posix    # the posix thread model, which std::thread needs
-cxx=$target-g++-posix
+# The compilers, for Qt and the program alike, are the toolchain file's.
+toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
+cxx=$(sed -n 's/^set(CMAKE_CXX_COMPILER \(.*\))$/\1/p' "$toolchain")
+target=${cxx%%-g++*}
 jobs=${KORVANE_JOBS:-$(nproc)}
 qt_source_package=qt6-base
 qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
@@ -38,7 +41,7 @@ qt_options=(-release -shared -opensource -confirm-license -nomake examples -noma
     -no-feature-androiddeployqt)
 # The layout of the cache (2: with the third-party notices) is part of the key.
 key=$(printf '%s\n' "$qt_source_package $qt_version" "$($cxx --version | head -n 1)" \
-    "${qt_options[*]}" "layout 2" | sha256sum | cut -c1-16)
+    "${qt_options[*]}" "layout 2" "$(cat "$toolchain")" | sha256sum | cut -c1-16)
 cache=${KORVANE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/korvane-editor}
 qt="$cache/qt-windows-$key"
 
@@ -75,10 +78,8 @@ build_qt() {
     # Configured in a fresh folder each time: features cached by an earlier
     # configure would survive a reconfigure.
     (cd "$work/build" && "$work/source/configure" -prefix "$qt" -xplatform win32-g++ \
-        -qt-host-path /usr "${qt_options[@]}" -- -G Ninja \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DCMAKE_SYSTEM_NAME=Windows \
-        -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
-        -DCMAKE_RC_COMPILER="$target-windres") >"$work/configure.log" 2>&1 ||
+        -qt-host-path /usr "${qt_options[@]}" -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain") \
+        >"$work/configure.log" 2>&1 ||
         { tail -n 50 "$work/configure.log"; exit 1; }
     cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 ||
         { grep -m 20 -B 5 -E 'error|FAILED' "$work/build.log"; exit 1; }
@@ -105,15 +106,13 @@ fi
 echo "Qt for Windows: $qt ($((SECONDS - started)) s)"
 
 # The editor, with the project's own CMake and sources.
-build=build-windows
+build="build-windows"  # the windows preset's folder
 mkdir -p "$build"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_SYSTEM_NAME=Windows \
-    -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_RC_COMPILER="$target-windres" \
-    -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DCMAKE_CXX_FLAGS=-Werror \
-    -DBUILD_TESTING=OFF -DKORVANE_BUILD_BENCH=OFF >"$build/configure.log" 2>&1 ||
+# The Qt just found, also for a later plain `cmake --preset windows`.
+ln -sfn "$(basename "$qt")" "$cache/qt-windows"
+cmake --preset windows -DCMAKE_PREFIX_PATH="$qt" >"$build/configure.log" 2>&1 ||
     { cat "$build/configure.log"; exit 1; }
-cmake --build "$build" --parallel "$jobs" --target korvane-editor
+cmake --build --preset windows --parallel "$jobs"
 
 # The zip: the program, every DLL it loads, stripped, and the licences.
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
@@ -121,14 +120,14 @@ IFS=. read -r major minor _ revision <<<"$version"
 name="korvane-editor-$major.$minor$revision-windows-x86_64"
 stage="$build/$name"
 rm -rf "$stage" "$build/$name.zip" && mkdir -p "$stage"/{platforms,styles,imageformats}
-cp "$build/ui/korvane-editor.exe" "$qt/bin/"Qt6{Core,Gui,Widgets}.dll "$stage/"
+cp "$build/korvane-editor.exe" "$qt/bin/"Qt6{Core,Gui,Widgets}.dll "$stage/"
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
 cp "$qt/plugins/imageformats/qgif.dll" "$stage/imageformats/"
 for runtime in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
     cp "$($cxx -print-file-name="$runtime")" "$stage/"
 done
-find "$stage" -name '*.exe' -o -name '*.dll' | xargs "$target-strip" --strip-unneeded
+find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec "$target-strip" --strip-unneeded {} +
 cp LICENSE "$stage/LICENSE.txt"
 mkdir -p "$stage/licenses/Qt"
 cp "$qt/licenses/"{LGPL-3.0-only,GPL-3.0-only,GPL-2.0-only}.txt "$stage/licenses/Qt/" 2>/dev/null ||

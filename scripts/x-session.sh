@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Sourced by the scripts that need a display: starts a private X server, a
 # session bus of its own, and a window manager when asked, with a fresh HOME
 # and XDG folders, so that nothing reaches the user's own settings. The
@@ -5,6 +8,8 @@
 # pinned, so the programs look and behave the same on any machine. Every
 # process started through it, and its folder, are gone when the calling
 # script exits.
+
+. "$(dirname "${BASH_SOURCE[0]}")/shell_helpers.sh"
 
 korvane_pids=()
 korvane_work=
@@ -46,8 +51,7 @@ korvane_pin_desktop() {
 # korvane_wait_for_file FILE WHAT: up to 10 seconds for a program to write
 # FILE; stops the calling script with WHAT's log otherwise.
 korvane_wait_for_file() {
-    local _
-    for _ in $(seq 100); do [ -s "$1" ] && return 0; sleep 0.1; done
+    retry 100 test -s "$1" && return 0
     echo "$2 did not start: $(cat "$korvane_work/$2.log" 2>/dev/null)" >&2
     exit 1
 }
@@ -73,7 +77,8 @@ korvane_start_x() {
         2>"$korvane_work/Xvfb.log" &
     korvane_pids+=($!)
     korvane_wait_for_file "$korvane_work/display" Xvfb
-    export DISPLAY=":$(cat "$korvane_work/display")"
+    DISPLAY=":$(cat "$korvane_work/display")"
+    export DISPLAY
     if [ "${3:-}" = wm ]; then
         openbox >"$korvane_work/openbox.log" 2>&1 &
         korvane_pids+=($!)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane editor developers
+// SPDX-License-Identifier: MIT
+
 #include "open_file_dialog_adapter.h"
 
 namespace korvane {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane editor developers
+// SPDX-License-Identifier: MIT
+
 // The Open dialog on Qt's own QFileDialog, everywhere but on Windows.
 
 #include <QAbstractItemView>

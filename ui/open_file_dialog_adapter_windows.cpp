@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane editor developers
+// SPDX-License-Identifier: MIT
+
 // The Open dialog on Windows: the system's common Open dialog, called
 // directly, so that no QFileDialog touches the registry (see the header).
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
 # Packs a made-up save state with each format's own tool, as a user who
 # keeps old states packed would: the files that the core's archive tests
 # must refuse. Each archive is checked with its tool before it is used, so
@@ -7,7 +9,7 @@
 set -euo pipefail
 folder=$1
 rm -rf "$folder" && mkdir -p "$folder" && cd "$folder"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/../../scripts/shell_helpers.sh"
 
 # A state as the emulator writes it: its text header, then bytes that do
 # not compress, so that every archive is longer than a save state and only
@@ -86,8 +88,10 @@ unpacks state.zs1.zip unzip -p state.zs1.zip
 unpacks state.zs1.7z 7z x -so state.zs1.7z
 unpacks state.zs1.a ar p state.zs1.a "$state"
 unpacks state.zs1.sqsh unsquashfs -cat state.zs1.sqsh "$state"
+# shellcheck disable=SC2094  # unpacks only reads the archive
 unpacks state.zs1.szdd msexpand <state.zs1.szdd
 for archive in state.zs1.newc.cpio state.zs1.odc.cpio state.zs1.bin.cpio; do
+    # shellcheck disable=SC2094  # unpacks only reads the archive
     unpacks "$archive" cpio --quiet -i --to-stdout <"$archive"
 done
 # The tools that write only into files, each into a folder of its own.
@@ -95,7 +99,7 @@ unpacked_by() {  # ARCHIVE UNPACKED_NAME COMMAND...: run in a fresh folder
     local archive=$1 name=$2
     shift 2
     rm -rf unpacked && mkdir unpacked
-    (cd unpacked && "$@" >/dev/null 2>&1) && cmp -s "$state" "unpacked/$name" ||
+    { (cd unpacked && "$@" >/dev/null 2>&1) && cmp -s "$state" "unpacked/$name"; } ||
         fail "$archive does not unpack to the state"
     rm -rf unpacked
 }

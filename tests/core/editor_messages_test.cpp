@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane editor developers
+// SPDX-License-Identifier: MIT
+
 // The words the user reads for each problem with a save state, for a Load
 // and for a Save: the file's name, what is wrong, and for a Save whether
 // anything was written.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
 # Runs a test program as an ordinary user when the tests run as root (as CI
 # does): root writes into a read-only file, so only an ordinary user shows
 # that the editor reports such a file instead of writing into it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane editor developers
+// SPDX-License-Identifier: MIT
+
 // Reading and writing the three fields, run against the operating system's
 // files and against the in-memory fake, so the fake is known to behave like
 // the real thing wherever the other tests rely on it.

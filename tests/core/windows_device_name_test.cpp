@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane editor developers
+// SPDX-License-Identifier: MIT
+
 // The names that Windows takes for its devices, told apart from files that
 // merely look like them. Pure text, so the table runs on every system.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane editor developers
+// SPDX-License-Identifier: MIT
+
 // Built by fourth_field_test.sh against a copy of the sources that has a
 // fourth field: the window shows four boxes, a file of the old minimum size
 // is refused, and Save writes exactly the seven field bytes.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
 # A new field as a maintainer adds it: one row in the core's field table and
 # one in the main window's, in a copy of the sources. The copy must build
 # without another change, and its window (fourth_field_probe.cpp) must show

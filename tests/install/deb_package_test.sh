@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
 # Builds the Debian package as scripts/package.sh does (a hardened Release
 # build, which also shows that Release builds have no warning) and checks
 # its fields, its dependencies (found from the binary), its files, and,
@@ -11,7 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/installed_files.sh"
 out=$(mktemp -d /tmp/korvane-deb-test.XXXXXX)
 trap 'rm -rf "$out"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/../../scripts/shell_helpers.sh"
 
 KORVANE_EXTRA_CXXFLAGS=-Werror "$here/../../scripts/package.sh" "$build/deb" >"$out/package.log" 2>&1 ||
     fail "scripts/package.sh: $(cat "$out/package.log")"

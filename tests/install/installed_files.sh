@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Sourced by the install and package tests: what an install of the editor
 # holds, and the checks of its files that both make.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
 # Installs the editor into a temporary prefix that is on no PATH and checks
 # what lands there: the desktop entry and the AppStream metadata validate,
 # the icons have their sizes and transparency, the licence, changelog and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
 # The README's install line after the README's first command: the build of
 # scripts/run.sh holds everything that `cmake --install` installs.
 #   run_script_install_test.sh BUILD_DIR VERSION
@@ -7,7 +9,7 @@ build=$(realpath "$1")
 version=$2
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/installed_files.sh"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$here/../../scripts/shell_helpers.sh"
 work="$build/run-script-install"
 rm -rf "$work" && mkdir -p "$work"
 

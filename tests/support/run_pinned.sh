@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
 # Runs a widget test on the offscreen platform with the desktop pinned as in
 # the X session of the window tests: a home and XDG folders of its own,
 # none of the desktop's variables that change sizes, themes or dialogs, so

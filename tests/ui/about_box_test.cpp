@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane editor developers
+// SPDX-License-Identifier: MIT
+
 // The About window and the About command, on the offscreen platform.
 
 #include <QAccessible>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane editor developers
+// SPDX-License-Identifier: MIT
+
 // What the program makes of its arguments, once Qt has taken its own.
 
 #include <QDir>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane editor developers
+// SPDX-License-Identifier: MIT
+
 // The Open dialog and message box adapters on Qt's real dialogs, answered
 // from a timer as a user would answer them.
 

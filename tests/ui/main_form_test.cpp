@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane editor developers
+// SPDX-License-Identifier: MIT
+
 // The main window through its real widgets, on the offscreen platform.
 
 #include <QAccessible>

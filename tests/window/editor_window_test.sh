@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
 # Drives the built editor in a real X server, with a window manager, as a
 # user would: the keyboard opens File > Load, a path is typed into the Open
 # dialog, the fields are typed into, File > Save writes, and the close box
@@ -24,7 +26,7 @@ start_editor "$editor"
 hints=$(xprop -id "$main_window" WM_NORMAL_HINTS)
 min=$(sed -n 's/.*minimum size: \(.*\)/\1/p' <<<"$hints")
 max=$(sed -n 's/.*maximum size: \(.*\)/\1/p' <<<"$hints")
-[ -n "$min" ] && [ "$min" = "$max" ] || fail "the window can be resized: $hints"
+[[ -n $min && $min == "$max" ]] || fail "the window can be resized: $hints"
 # _MOTIF_WM_HINTS: flags, functions, decorations; 0x20 minimise, 0x40 maximise.
 decorations=$(xprop -id "$main_window" _MOTIF_WM_HINTS | awk -F', ' '{print $3}')
 (( (decorations & 0x60) == 0 )) || fail "minimise or maximise box asked for: $decorations"
@@ -80,8 +82,8 @@ menu Right Return
 wait_for has_window "Form1" || fail "no About window"
 about=$(window_named "Form1")
 eval "$(xdotool getwindowgeometry --shell "$about")"
-[ "$WIDTH" = 312 ] && [ "$HEIGHT" = 216 ] || fail "About window is ${WIDTH}x$HEIGHT"
-[ "$X" = $(((1024 - 312) / 2)) ] && [ "$Y" = $(((768 - 216) / 2)) ] ||
+[[ $WIDTH == 312 && $HEIGHT == 216 ]] || fail "About window is ${WIDTH}x$HEIGHT"
+[[ $X == $(((1024 - 312) / 2)) && $Y == $(((768 - 216) / 2)) ]] ||
     fail "About window is not centred: $X,$Y"
 # No title bar, no task-bar button (a utility window), and no owner window.
 about_decorations=$(xprop -id "$about" _MOTIF_WM_HINTS | awk -F', ' '{print $3}')

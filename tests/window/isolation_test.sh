@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
 # Runs a test that starts its own X session from inside a desktop session
 # that would change what it sees: a GNOME desktop with the GTK platform
 # theme, a scale of 2 and a large font DPI, a Wayland display, a session
@@ -14,7 +16,7 @@ cleanup() {
     rm -rf "$user"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/../../scripts/shell_helpers.sh"
 
 mkdir -p "$user/home/.config" "$user/home/.local/share" "$user/home/.cache" "$user/runtime"
 chmod 700 "$user/runtime"
@@ -24,8 +26,7 @@ HOME="$user/home" XDG_CONFIG_HOME="$user/home/.config" XDG_DATA_HOME="$user/home
     dbus-daemon --session --nofork --nopidfile --address="unix:path=$user/bus" \
     --print-address=3 3>"$user/bus-address" 2>/dev/null &
 bus_pid=$!
-for _ in $(seq 100); do [ -s "$user/bus-address" ] && break; sleep 0.1; done
-[ -s "$user/bus-address" ] || fail "the user's session bus did not start"
+retry 100 test -s "$user/bus-address" || fail "the user's session bus did not start"
 
 find "$user/home" -type f | sort >"$user/before"
 env HOME="$user/home" XDG_CONFIG_HOME="$user/home/.config" \

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
 # Where no window can open, the program ends with a message that says what
 # to install or do, and status 1, not with Qt's abort: with no display at
 # all, and in a Wayland session (no XWayland) on a machine without Qt's
@@ -9,7 +11,7 @@ set -euo pipefail
 program=$(realpath "$1")
 work=$(mktemp -d /tmp/korvane-no-display.XXXXXX)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/../../scripts/shell_helpers.sh"
 
 # The outcome of one start: its status, and its standard error in err.log.
 start() {

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
 # What only a Wayland compositor shows: runs the About window's parent test
 # (about_box_test parentOnlyUnderWayland) on Qt's Wayland platform under a
 # headless weston of its own, and reads from the protocol log that the

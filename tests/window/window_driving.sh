@@ -1,15 +1,13 @@
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Sourced by the real-window tests, after scripts/x-session.sh: drives
 # windows with xdotool as a user would, and makes and reads the made-up save
 # states they edit.
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-step() { echo "-- $*"; }
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/shell_helpers.sh"
 
-# wait_for CONDITION...: retries for up to 20 seconds.
-wait_for() {
-    for _ in $(seq 200); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
+step() { echo "-- $*"; }
 window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
 windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 has_window() { [ -n "$(window_named "$1")" ]; }
@@ -24,6 +22,7 @@ type_text() { xdotool type --clearmodifiers --delay 40 "$1"; sleep 0.3; }
 # start_editor COMMAND...: starts the editor, waits for its main window and
 # activates it; sets $editor_pid and $main_window.
 start_editor() {
+    # shellcheck disable=SC2154  # korvane_work: scripts/x-session.sh's
     "$@" >"$korvane_work/editor.log" 2>&1 &
     editor_pid=$!
     korvane_pids+=("$editor_pid")
@@ -37,7 +36,7 @@ bytes_at() { od -An -tx1 -j "$2" -N "$3" "$1" | tr -d ' \n'; }
 put_bytes() {  # FILE OFFSET HEX...
     local file=$1 offset=$2
     shift 2
-    printf "$(printf '\\x%s' "$@")" | dd of="$file" bs=1 seek="$offset" conv=notrunc status=none
+    printf '%b' "$(printf '\\x%s' "$@")" | dd of="$file" bs=1 seek="$offset" conv=notrunc status=none
 }
 # make_save_state FILE: varied bytes, with Beans 5, Player 1 HP 10 and
 # Player 2 HP 20 at their places.
@@ -64,6 +63,7 @@ type_the_fields() {
     type_text "9999"
 }
 check_the_saved_fields() {  # FILE ORIGINAL
+    # shellcheck disable=SC2317  # called by wait_for
     saved() { [ "$(bytes_at "$1" 10000 1)" = ff ]; }
     wait_for saved "$1" || fail "Beans was not saved: $(bytes_at "$1" 10000 1)"
     [ "$(bytes_at "$1" 267923 2)" = d204 ] || fail "Player 1 HP is $(bytes_at "$1" 267923 2)"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
 # The Windows installer under Wine, in a private prefix and X session, as a
 # Windows user meets it: a silent install of an older build and then of
 # this one over it (a major upgrade: one installed copy), the files of the

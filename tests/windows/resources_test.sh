@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
 # What Windows reads from korvane-editor.exe without starting it: the
 # manifest (Windows 10 and 11, no elevation, common controls 6, long paths,
 # the DPI awareness that Qt asks for), the icon in the sizes that Explorer
@@ -10,7 +12,7 @@ set -euo pipefail
 zip=$(realpath "$1")
 work=$(mktemp -d /tmp/korvane-resources.XXXXXX)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/../../scripts/shell_helpers.sh"
 
 unzip -q -d "$work" "$zip" '*/korvane-editor.exe'
 exe=$(find "$work" -name korvane-editor.exe)

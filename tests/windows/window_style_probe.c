@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvane editor developers
+// SPDX-License-Identifier: MIT
+
 /* Tells how Windows sees a top-level window of the program, found by its
  * title: "tool" for a tool window (which the task bar leaves off), "app"
  * for a window forced into the task bar, "owned" for one with an owner,

@@ -1,13 +1,17 @@
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Sourced by the Windows tests: finds Wine, starts a private session for
 # it, and ends and removes the tests' private Wine prefixes.
 korvane_windows_tests=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$korvane_windows_tests/../../scripts/shell_helpers.sh"
 
 # Debian's wine64 keeps its program outside PATH unless "wine" is installed.
 wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo "$(dirname "$wine")/wineserver")
 # Where Wine is missing the test is skipped (exit code 77).
 korvane_need_wine() {
-    [ -x "$wine" ] || { echo "SKIPPED: Wine is not installed (Debian's wine64)"; exit 77; }
+    [ -x "$wine" ] || skip "Wine is not installed (Debian's wine64)"
 }
 
 # A prefix removed while its server runs loses files under the server's
@@ -21,11 +25,7 @@ korvane_remove_wine_prefix() {  # FOLDER WINEPREFIX [RUN_AS...]
     "$@" env WINEPREFIX="$prefix" "$wineserver" -k 2>/dev/null || true
     "$@" env WINEPREFIX="$prefix" "$wineserver" -w 2>/dev/null || true
     # The server's last writes may still be landing as -w returns.
-    for _ in $(seq 50); do
-        rm -rf "$folder" 2>/dev/null && return 0
-        sleep 0.2
-    done
-    rm -rf "$folder"
+    retry 100 rm -rf "$folder" 2>/dev/null || rm -rf "$folder"
 }
 
 # korvane_start_wine_session NAME: a private X server with a window manager

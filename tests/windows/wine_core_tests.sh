@@ -1,33 +1,33 @@
 #!/usr/bin/env bash
-# Builds the core tests for Windows with the MinGW cross compiler (and
-# GoogleTest from the sources that Debian's libgtest-dev ships) and runs
-# them under Wine, against the Windows file code. Run as root, where Wine
-# lets every file be written, the read-only case runs once more as an
-# ordinary user. Without Wine or the cross compiler it says so and is
-# skipped (exit code 77).
-#   wine_core_tests.sh SOURCE_DIR WORK_DIR
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
+# Builds the core, its tests and the executable's version resource for
+# Windows (the windows-core-tests preset, with GoogleTest from the sources
+# that Debian's libgtest-dev ships), reads the project's version back from
+# the compiled resource, and runs the tests under Wine, against the Windows
+# file code. Run as root, where Wine lets every file be written, the
+# read-only case runs once more as an ordinary user. Without the cross
+# compiler or Wine it says so and is skipped (exit code 77).
+#   wine_core_tests.sh SOURCE_DIR WORK_DIR VERSION
 set -euo pipefail
 source_dir=$(realpath "$1")
 work=$(realpath -m "$2")
-skip() { echo "SKIPPED: $*"; exit 77; }
+version=$3
+. "$source_dir/scripts/shell_helpers.sh"
 
-cxx=x86_64-w64-mingw32-g++-posix
+toolchain="$source_dir/cmake/mingw-w64-x86_64.cmake"
+cxx=$(sed -n 's/^set(CMAKE_CXX_COMPILER \(.*\))$/\1/p' "$toolchain")
 command -v "$cxx" >/dev/null 2>&1 || skip "no MinGW cross compiler ($cxx)"
-. "$source_dir/tests/windows/wine.sh"
-korvane_need_wine
 gtest_source=/usr/src/googletest
 [ -f "$gtest_source/CMakeLists.txt" ] || skip "no GoogleTest sources in $gtest_source"
 mkdir -p "$work"
 
-# The same compiler and options everywhere, so the libraries fit together;
-# linked statically, so that Wine needs no MinGW runtime DLLs.
-toolchain=(-G Ninja -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_BUILD_TYPE=Release
-    -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_C_COMPILER=x86_64-w64-mingw32-gcc-posix
-    -DCMAKE_RC_COMPILER=x86_64-w64-mingw32-windres -DCMAKE_EXE_LINKER_FLAGS=-static)
-
-# GoogleTest, once per work folder.
+# GoogleTest, once per work folder, by the same compiler and options as the
+# tests, so that the libraries fit together; linked statically, so that Wine
+# needs no MinGW runtime DLLs.
 if [ ! -f "$work/gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
-    cmake -S "$gtest_source" -B "$work/gtest-build" "${toolchain[@]}" \
+    cmake -S "$gtest_source" -B "$work/gtest-build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXE_LINKER_FLAGS=-static \
         -DCMAKE_INSTALL_PREFIX="$work/gtest" -DBUILD_GMOCK=OFF >"$work/gtest.log" 2>&1 ||
         { cat "$work/gtest.log"; exit 1; }
     cmake --build "$work/gtest-build" >>"$work/gtest.log" 2>&1 || { cat "$work/gtest.log"; exit 1; }
@@ -37,12 +37,30 @@ fi
 # The archives that the core must refuse, named as Wine sees them (its
 # drive Z: is the root of the file system).
 bash "$source_dir/tests/archives/make_archives.sh" "$work/archives"
-cmake -S "$source_dir" -B "$work/build" "${toolchain[@]}" -DCMAKE_CXX_FLAGS=-Werror \
-    -DKORVANE_BUILD_UI=OFF -DBUILD_TESTING=ON -DGTest_DIR="$work/gtest/lib/cmake/GTest" \
-    -DKORVANE_TEST_ARCHIVES="Z:$work/archives" \
+(cd "$source_dir" && cmake --preset windows-core-tests -B "$work/build" \
+    -DGTest_DIR="$work/gtest/lib/cmake/GTest" -DKORVANE_TEST_ARCHIVES="Z:$work/archives") \
     >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; exit 1; }
-cmake --build "$work/build" --target core_tests
+cmake --build "$work/build" --target core_tests korvane_windows_resources
 tests_exe="$work/build/tests/core_tests.exe"
+
+# The project's version reaches the compiled resource.
+IFS=. read -r major minor patch revision <<<"$version"
+resource=$(find "$work/build" -name 'korvane-editor.rc.*' \( -name '*.res' -o -name '*.obj' -o -name '*.o' \) | head -n 1)
+[ -n "$resource" ] || { echo "FAIL: no compiled resource"; exit 1; }
+decompiled=$("${cxx%%-g++*}-windres" -J coff -O rc -i "$resource")
+numbers="$major, $minor, $patch, $revision"
+text="$major.$minor$revision"
+for expected in "FILEVERSION $numbers" "PRODUCTVERSION $numbers" "VALUE \"FileVersion\", \"$text\"" \
+    "VALUE \"ProductVersion\", \"$text\"" 'RT_GROUP_ICON'; do
+    grep -qF "$expected" <<<"$decompiled" || {
+        echo "FAIL: '$expected' is not in the resource:"
+        echo "$decompiled"
+        exit 1
+    }
+done
+
+. "$source_dir/tests/windows/wine.sh"
+korvane_need_wine
 
 # Wine in a prefix of its own, on no display, making no menu entries and
 # fetching no Mono or Gecko: it touches nothing of the user's.

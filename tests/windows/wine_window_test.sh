@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
 # Drives the Windows program from its zip under Wine, in a private X
 # session with a window manager, as a Windows user would: the window with
 # its title and fixed size, the menus' access keys, Load with a path typed

@@ -1,0 +1,34 @@
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
+# shellcheck shell=bash
+# Sourced by the scripts and the tests: the few helpers that they share.
+
+# fail MESSAGE...: stops the script, as a failed check.
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# skip REASON...: stops a test that can't run on this machine; CTest counts
+# it as skipped (SKIP_RETURN_CODE 77), not as passed.
+skip() {
+    echo "SKIPPED: $*"
+    exit 77
+}
+
+# retry TENTHS CONDITION...: runs CONDITION every tenth of a second until it
+# succeeds, at most TENTHS times; fails if it never does.
+retry() {
+    local tries=$1 _
+    shift
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# wait_for CONDITION...: a window, a process or a file, for up to 20 seconds.
+wait_for() {
+    retry 200 "$@"
+}
