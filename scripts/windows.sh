@@ -39,9 +39,10 @@ qt_options=(-release -shared -opensource -confirm-license -nomake examples -noma
     -no-feature-printsupport -no-feature-concurrent -no-feature-testlib -no-feature-vulkan
     -no-feature-direct2d -no-feature-directwrite3 -no-feature-tabletevent
     -no-feature-androiddeployqt)
-# The layout of the cache (2: with the third-party notices) is part of the key.
+# The layout of the cache (2: with the third-party notices) and the
+# toolchain file's settings, without its comments, are part of the key.
 key=$(printf '%s\n' "$qt_source_package $qt_version" "$($cxx --version | head -n 1)" \
-    "${qt_options[*]}" "layout 2" "$(cat "$toolchain")" | sha256sum | cut -c1-16)
+    "${qt_options[*]}" "layout 2" "$(sed '/^#/d' "$toolchain")" | sha256sum | cut -c1-16)
 cache=${KORVANE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/korvane-editor}
 qt="$cache/qt-windows-$key"
 
