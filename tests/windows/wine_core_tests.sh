@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Korvane editor developers
 # SPDX-License-Identifier: MIT
 # Builds the core, its tests and the executable's version resource for
-# Windows (the windows-core-tests preset, with GoogleTest from the sources
-# that Debian's libgtest-dev ships), reads the project's version back from
+# Windows (the windows-core-tests preset, which builds GoogleTest from the
+# sources that Debian's libgtest-dev ships), reads the project's version back from
 # the compiled resource, and runs the tests under Wine, against the Windows
 # file code. Run as root, where Wine lets every file be written, the
 # read-only case runs once more as an ordinary user. Without the cross
@@ -22,23 +22,11 @@ gtest_source=/usr/src/googletest
 [ -f "$gtest_source/CMakeLists.txt" ] || skip "no GoogleTest sources in $gtest_source"
 mkdir -p "$work"
 
-# GoogleTest, once per work folder, by the same compiler and options as the
-# tests, so that the libraries fit together; linked statically, so that Wine
-# needs no MinGW runtime DLLs.
-if [ ! -f "$work/gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
-    cmake -S "$gtest_source" -B "$work/gtest-build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXE_LINKER_FLAGS=-static \
-        -DCMAKE_INSTALL_PREFIX="$work/gtest" -DBUILD_GMOCK=OFF >"$work/gtest.log" 2>&1 ||
-        { cat "$work/gtest.log"; exit 1; }
-    cmake --build "$work/gtest-build" >>"$work/gtest.log" 2>&1 || { cat "$work/gtest.log"; exit 1; }
-    cmake --install "$work/gtest-build" >>"$work/gtest.log" 2>&1
-fi
-
 # The archives that the core must refuse, named as Wine sees them (its
 # drive Z: is the root of the file system).
 bash "$source_dir/tests/archives/make_archives.sh" "$work/archives"
 (cd "$source_dir" && cmake --preset windows-core-tests -B "$work/build" \
-    -DGTest_DIR="$work/gtest/lib/cmake/GTest" -DKORVANE_TEST_ARCHIVES="Z:$work/archives") \
+    -DKORVANE_TEST_ARCHIVES="Z:$work/archives") \
     >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; exit 1; }
 cmake --build "$work/build" --target core_tests korvane_windows_resources
 tests_exe="$work/build/tests/core_tests.exe"
