@@ -5,6 +5,7 @@
 # every file outside the build folders otherwise):
 #   lint.sh SOURCE_DIR shellcheck    every shell script, at shellcheck's defaults
 #   lint.sh SOURCE_DIR format        the C and C++ sources, as the root .clang-format has them
+#                                    (with clang-format 14; skipped with another)
 #   lint.sh SOURCE_DIR reuse         a licence and a copyright line for every file (REUSE)
 set -euo pipefail
 source_dir=$(realpath "$1")
@@ -31,6 +32,10 @@ case "$2" in
         ;;
     format)
         command -v clang-format >/dev/null || fail "clang-format is missing (Debian's clang-format)"
+        # Each major version formats a little differently; the sources are
+        # formatted by Debian 12's.
+        version=$(clang-format --version | sed -n 's/.*version \([0-9]*\)\..*/\1/p')
+        [ "$version" = 14 ] || skip "clang-format $version, not 14, which formatted the sources"
         mapfile -t sources < <(project_files '*.cpp' '*.h' '*.c')
         clang-format --dry-run -Werror "${sources[@]}"
         echo "clang-format: ${#sources[@]} files formatted"
