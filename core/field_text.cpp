@@ -29,26 +29,6 @@ double RoundHalfToEven(double number) {
     return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
 }
 
-// The range is checked on the double, before any cast: casting a double
-// outside the target type's range is undefined behaviour.
-std::int64_t ToStoredValue(double number, std::int64_t minimum, std::int64_t maximum,
-                           const std::string &target) {
-    if (!std::isfinite(number)) {
-        throw FieldValueOverflow("not a number that fits " + target);
-    }
-    const double rounded = RoundHalfToEven(number);
-    if (rounded < static_cast<double>(minimum) || rounded > static_cast<double>(maximum)) {
-        throw FieldValueOverflow("out of the range of " + target);
-    }
-    return static_cast<std::int64_t>(rounded);
-}
-
-template <typename Integer>
-Integer ToStoredValue(double number, const char *target) {
-    return static_cast<Integer>(ToStoredValue(number, std::numeric_limits<Integer>::min(),
-                                              std::numeric_limits<Integer>::max(), target));
-}
-
 }  // namespace
 
 double ParseFieldText(std::string_view text) {
@@ -95,17 +75,19 @@ std::string FormatFieldValue(int value) {
     return std::to_string(value);
 }
 
-std::uint8_t ToByteValue(double number) {
-    return ToStoredValue<std::uint8_t>(number, "a byte");
-}
-
-std::int16_t ToWordValue(double number) {
-    return ToStoredValue<std::int16_t>(number, "a 16-bit value");
-}
-
 int ToFieldValue(const SaveStateField &field, double number) {
-    return static_cast<int>(ToStoredValue(number, field.StoredMinimum(), field.StoredMaximum(),
-                                          "the field " + std::string(field.name)));
+    const std::string target = "the field " + std::string(field.name);
+    if (!std::isfinite(number)) {
+        throw FieldValueOverflow("not a number that fits " + target);
+    }
+    // The range is checked on the double, before any cast: casting a double
+    // outside the target type's range is undefined behaviour.
+    const double rounded = RoundHalfToEven(number);
+    if (rounded < static_cast<double>(field.StoredMinimum()) ||
+        rounded > static_cast<double>(field.StoredMaximum())) {
+        throw FieldValueOverflow("out of the range of " + target);
+    }
+    return static_cast<int>(rounded);
 }
 
 }  // namespace korvane

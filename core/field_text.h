@@ -31,14 +31,10 @@ double ParseFieldText(std::string_view text);
 // plus sign, no leading zero, no group separator.
 std::string FormatFieldValue(int value);
 
-// Round half to even (0.5 -> 0, 1.5 -> 2, 2.5 -> 2), then check the range.
-// Throw FieldValueOverflow for a NaN or a result outside 0..255 or
-// -32768..32767.
-std::uint8_t ToByteValue(double number);
-std::int16_t ToWordValue(double number);
-
-// The same rounding and check for the integer that a field stores
-// (0..255 for the unsigned byte, -32768..32767 for a signed word).
+// The integer that a field stores for a number: rounded half to even
+// (0.5 -> 0, 1.5 -> 2, 2.5 -> 2), then checked against the stored range
+// (0..255 for an unsigned byte, -32768..32767 for a signed word). Throws
+// FieldValueOverflow for a NaN or a result outside it.
 int ToFieldValue(const SaveStateField &field, double number);
 
 }  // namespace korvane

@@ -28,6 +28,12 @@ retry() {
     return 1
 }
 
+# toolchain_setting FILE VARIABLE: the value that a CMake toolchain file
+# gives VARIABLE with set(VARIABLE value).
+toolchain_setting() {
+    sed -n "s/^set($2 \(.*\))\$/\1/p" "$1"
+}
+
 # wait_for CONDITION...: a window, a process or a file, for up to 20 seconds.
 wait_for() {
     retry 200 "$@"

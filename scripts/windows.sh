@@ -15,6 +15,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
+. scripts/shell_helpers.sh
 # shellcheck disable=SC2086
 korvane_ensure_packages $KORVANE_BUILD_PACKAGES $KORVANE_WINDOWS_PACKAGES
 run_tests=yes
@@ -22,7 +23,7 @@ run_tests=yes
 
 # The compilers, for Qt and the program alike, are the toolchain file's.
 toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
-cxx=$(sed -n 's/^set(CMAKE_CXX_COMPILER \(.*\))$/\1/p' "$toolchain")
+cxx=$(toolchain_setting "$toolchain" CMAKE_CXX_COMPILER)
 target=${cxx%%-g++*}
 jobs=${KORVANE_JOBS:-$(nproc)}
 qt_source_package=qt6-base

@@ -175,24 +175,21 @@ void MainForm::CreateControls() {
 
     // The labels first, then the text boxes, so that every box lies above
     // every label; both in Tab order (see kFieldControls).
-    std::array<QLabel *, kFieldCount> labels{};
-    for (std::size_t i = 0; i < kFieldCount; ++i) {
-        const FieldControl &control = kFieldControls[i];
-        labels[i] = MakeLabel(picture1_, control.label, QString::fromUtf8(control.caption),
-                              TwipsRect(control.label_area));
+    for (const FieldControl &control : kFieldControls) {
+        QLabel *label = MakeLabel(picture1_, control.label, QString::fromUtf8(control.caption),
+                                  TwipsRect(control.label_area));
         if (control.label_index >= 0) {
-            SetControlIndex(labels[i], control.label_index);
+            SetControlIndex(label, control.label_index);
         }
     }
     QWidget *previous = picture1_;
-    for (std::size_t i = 0; i < kFieldCount; ++i) {
-        const FieldControl &control = kFieldControls[i];
+    for (const FieldControl &control : kFieldControls) {
         auto *edit = new FieldBox(picture1_);
         edit->setObjectName(QLatin1String(control.text_box));
         edit->setGeometry(TwipsRect(control.box));
         edit->setMaxLength(control.max_length);
         // A screen reader announces the box by its label.
-        edit->setAccessibleName(labels[i]->text());
+        edit->setAccessibleName(QString::fromUtf8(control.caption));
         field_edits_[FieldIndex(control.field)] = edit;
         setTabOrder(previous, edit);
         previous = edit;

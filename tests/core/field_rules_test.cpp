@@ -70,7 +70,8 @@ const RuleCase kRuleCases[] = {
 
 int SavedValue(Field field, const std::string &text) {
     const double number = ParseFieldText(text);
-    return field == Field::kBeans ? int{ToByteValue(number)} : int{ToWordValue(number)};
+    return ToFieldValue(
+        kSaveStateFields[FieldIndex(field == Field::kBeans ? "Beans" : "Player1HP")], number);
 }
 
 TEST(FieldRules, HoldEachTextInsideItsRange) {

@@ -13,6 +13,11 @@
 namespace korvane {
 namespace {
 
+// The two kinds of stored integer, written here rather than taken from the
+// field table: an unsigned byte and a signed little-endian word.
+constexpr SaveStateField kByte{"byte", 1, 1, false, FieldRule::kBeans, 255};
+constexpr SaveStateField kWord{"word", 1, 2, true, FieldRule::kHitPoints, 32767};
+
 TEST(ParseFieldText, ReadsTheNumberAtTheStartOfTheText) {
     const std::string many_nines(400, '9');
     const double infinity = std::numeric_limits<double>::infinity();
@@ -103,10 +108,10 @@ TEST(FormatFieldValue, EveryStoredValueReadsBackAsItself) {
     for (int value = -32768; value <= 32767; ++value) {
         const std::string text = FormatFieldValue(value);
         ASSERT_EQ(ParseFieldText(text), value) << text;
-        ASSERT_EQ(ToWordValue(ParseFieldText(text)), value) << text;
+        ASSERT_EQ(ToFieldValue(kWord, ParseFieldText(text)), value) << text;
         if (value >= 0 && value <= 255) {
             ASSERT_LE(text.size(), 3u);
-            ASSERT_EQ(ToByteValue(ParseFieldText(text)), value) << text;
+            ASSERT_EQ(ToFieldValue(kByte, ParseFieldText(text)), value) << text;
         }
     }
 }
@@ -121,24 +126,24 @@ TEST(StoredValueConversion, RoundsHalfToEven) {
         {0.51, 1}, {254.5, 254}, {255.4, 255}, {-0.4, 0}, {1.0, 1},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(ToByteValue(c.number), c.expected) << c.number;
-        EXPECT_EQ(ToWordValue(c.number), c.expected) << c.number;
+        EXPECT_EQ(ToFieldValue(kByte, c.number), c.expected) << c.number;
+        EXPECT_EQ(ToFieldValue(kWord, c.number), c.expected) << c.number;
     }
-    EXPECT_EQ(ToWordValue(-1.5), -2);
-    EXPECT_EQ(ToWordValue(-2.5), -2);
-    EXPECT_EQ(ToWordValue(32766.5), 32766);
-    EXPECT_EQ(ToWordValue(-32768.5), -32768);
+    EXPECT_EQ(ToFieldValue(kWord, -1.5), -2);
+    EXPECT_EQ(ToFieldValue(kWord, -2.5), -2);
+    EXPECT_EQ(ToFieldValue(kWord, 32766.5), 32766);
+    EXPECT_EQ(ToFieldValue(kWord, -32768.5), -32768);
 }
 
 TEST(StoredValueConversion, OutOfRangeIsAnOverflowNeverAWrappedValue) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double infinity = std::numeric_limits<double>::infinity();
     for (const double number : {255.5, 256.0, -0.6, -1.0, 1e300, nan, infinity, -infinity}) {
-        EXPECT_THROW(ToByteValue(number), FieldValueOverflow) << number;
+        EXPECT_THROW(ToFieldValue(kByte, number), FieldValueOverflow) << number;
     }
     for (const double number :
          {32767.5, 32768.0, -32768.6, -32769.0, 1e300, -1e300, nan, infinity, -infinity}) {
-        EXPECT_THROW(ToWordValue(number), FieldValueOverflow) << number;
+        EXPECT_THROW(ToFieldValue(kWord, number), FieldValueOverflow) << number;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #ifdef _WIN32
@@ -133,44 +134,51 @@ TYPED_TEST(SaveStateIoTest, ReadAfterWriteGivesTheValuesWritten) {
     }
 }
 
-TYPED_TEST(SaveStateIoTest, MissingFileIsReportedAndNeverCreated) {
-    const std::string name = this->files.Missing("nothing-here.zst");
-    for (const bool writing : {false, true}) {
-        try {
-            if (writing) {
-                WriteSaveStateFields(this->files.access, name, {1, 1, 1});
-            } else {
-                ReadSaveStateFields(this->files.access, name);
-            }
-            ADD_FAILURE() << "no error for a missing file";
-        } catch (const SaveStateError &error) {
-            EXPECT_EQ(error.problem().kind, SaveStateProblem::Kind::kNotFound);
-            EXPECT_EQ(error.problem().file_name, name);
+// What a Load's read of `name`, or a Save's write, was refused with;
+// nothing when it was not refused.
+template <typename Files>
+std::optional<SaveStateProblem> Refusal(Files &files, const std::string &name, bool writing) {
+    try {
+        if (writing) {
+            WriteSaveStateFields(files.access, name, {9, 9, 9});
+        } else {
+            ReadSaveStateFields(files.access, name);
         }
-        EXPECT_FALSE(this->files.Exists(name));
+    } catch (const SaveStateError &error) {
+        return error.problem();
     }
+    return std::nullopt;
 }
 
-// Runs a Load's read and a Save's write on `name`: each must be refused with
-// `expected` and leave every byte of the file as it was.
+// Both must be refused with `expected` and leave every byte as it was.
 template <typename Files>
 void ExpectRefusedAndUntouched(Files &files, const std::string &name,
                                const SaveStateProblem &expected) {
     const Bytes before = files.Contents(name);
     for (const bool writing : {false, true}) {
         SCOPED_TRACE(writing ? "save" : "load");
-        try {
-            if (writing) {
-                WriteSaveStateFields(files.access, name, {9, 9, 9});
-            } else {
-                ReadSaveStateFields(files.access, name);
-            }
-            ADD_FAILURE() << "not refused";
-        } catch (const SaveStateError &error) {
-            EXPECT_EQ(error.problem(), expected);
-        }
+        EXPECT_EQ(Refusal(files, name, writing), expected);
         EXPECT_TRUE(files.Contents(name) == before) << "the file was changed";
     }
+}
+
+// Both must be refused as `kind`, naming the file; the system's reason, if
+// any, is its own.
+template <typename Files>
+void ExpectRefusedAs(Files &files, const std::string &name, SaveStateProblem::Kind kind) {
+    for (const bool writing : {false, true}) {
+        SCOPED_TRACE(writing ? "save" : "load");
+        const std::optional<SaveStateProblem> problem = Refusal(files, name, writing);
+        ASSERT_TRUE(problem) << "not refused";
+        EXPECT_EQ(problem->kind, kind);
+        EXPECT_EQ(problem->file_name, name);
+    }
+}
+
+TYPED_TEST(SaveStateIoTest, MissingFileIsReportedAndNeverCreated) {
+    const std::string name = this->files.Missing("nothing-here.zst");
+    ExpectRefusedAs(this->files, name, SaveStateProblem::Kind::kNotFound);
+    EXPECT_FALSE(this->files.Exists(name));
 }
 
 SaveStateProblem ArchiveProblem(const std::string &name, std::string_view format) {
@@ -306,21 +314,8 @@ TYPED_TEST(SaveStateIoTest, LoadsStatesWithOrWithoutTheEmulatorsHeader) {
 }
 
 TYPED_TEST(SaveStateIoTest, RefusesAFolderOnLoadAndOnSave) {
-    const std::string name = this->files.CreateFolder("folder.zs1");
-    for (const bool writing : {false, true}) {
-        SCOPED_TRACE(writing ? "write" : "read");
-        try {
-            if (writing) {
-                WriteSaveStateFields(this->files.access, name, {1, 1, 1});
-            } else {
-                ReadSaveStateFields(this->files.access, name);
-            }
-            ADD_FAILURE() << "a folder was taken for a save state";
-        } catch (const SaveStateError &error) {
-            EXPECT_EQ(error.problem().kind, SaveStateProblem::Kind::kIsFolder);
-            EXPECT_EQ(error.problem().file_name, name);
-        }
-    }
+    ExpectRefusedAs(this->files, this->files.CreateFolder("folder.zs1"),
+                    SaveStateProblem::Kind::kIsFolder);
 }
 
 // What only a fault-injecting file can reach: every write, the flush and the

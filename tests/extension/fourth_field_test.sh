@@ -8,6 +8,7 @@
 #   fourth_field_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$(realpath "$1")
+. "$source_dir/scripts/shell_helpers.sh"
 work=$(realpath -m "$2")
 rm -rf "$work" && mkdir -p "$work/source"
 for part in CMakeLists.txt core ui packaging resources LICENSE; do
@@ -18,7 +19,7 @@ done
 # holds TEXT.
 insert_after() {
     local file=$1 text=$2 lines=$3
-    [ "$(grep -cF -- "$text" "$file")" = 1 ] || { echo "FAIL: '$text' is not one line of $file"; exit 1; }
+    [ "$(grep -cF -- "$text" "$file")" = 1 ] || fail "'$text' is not one line of $file"
     TEXT=$text LINES=$lines /usr/bin/python3 - "$file" <<'PY'
 import os, sys
 path = sys.argv[1]

@@ -404,39 +404,33 @@ private slots:
         QCOMPARE(beans->text(), QString());
     }
 
-    void aLongPasteIntoAHitPointBoxKeepsItsValue() {
-        const std::string name = PutSaveState({1, 1, 0, 1, 0});
-        dialog_.answers.push_back(name);
-        Action("mnuLoad")->trigger();
-        const QString long_paste = QString(40000, QLatin1Char('0')) + QLatin1Char('5');
-        QApplication::clipboard()->setText(long_paste);
-        QLineEdit *hp = Box("txtPlayer2HP");
-        hp->selectAll();
-        hp->paste();
-        QCOMPARE(hp->text(), long_paste);
-
-        Action("mnuSave")->trigger();
-        const FieldBytes stored = GetFieldBytes(files_.Bytes(name));
-        QCOMPARE(stored.player2_low | stored.player2_high << 8, 5);
-    }
-
-    // Text of several lines, pasted from another program: the box keeps it
-    // whole, and Save writes the number that its text reads.
-    void aPasteOfSeveralLinesIsSavedAsItReads_data() {
+    // Text pasted from another program into a hit-point box: the box keeps
+    // it whole, however long or however many lines, and Save writes the
+    // number that its text reads.
+    void aPasteIntoAHitPointBoxIsSavedAsItReads_data() {
+        QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("saved");
+        // QLineEdit's default limit would cut this paste and change its value.
+        const QString long_paste = QString(40000, QLatin1Char('0')) + QLatin1Char('5');
+        QTest::newRow("long") << QStringLiteral("txtPlayer2HP") << long_paste << long_paste << 5;
         // A line feed is skipped as a blank is; a carriage return ends the
         // number.
-        QTest::newRow("line feed") << QStringLiteral("1\n2") << QStringLiteral("1\n2") << 12;
-        QTest::newRow("CR LF") << QStringLiteral("1\r\n2") << QStringLiteral("1\r\n2") << 1;
+        QTest::newRow("line feed") << QStringLiteral("txtPlayer1HP") << QStringLiteral("1\n2")
+                                   << QStringLiteral("1\n2") << 12;
+        QTest::newRow("CR LF") << QStringLiteral("txtPlayer1HP") << QStringLiteral("1\r\n2")
+                               << QStringLiteral("1\r\n2") << 1;
         QTest::newRow("trailing line feed")
-            << QStringLiteral("300\n") << QStringLiteral("300\n") << 300;
+            << QStringLiteral("txtPlayer2HP") << QStringLiteral("300\n") << QStringLiteral("300\n")
+            << 300;
         QTest::newRow("above the maximum")
-            << QStringLiteral("40000\n1") << QStringLiteral("32767") << 32767;
+            << QStringLiteral("txtPlayer1HP") << QStringLiteral("40000\n1")
+            << QStringLiteral("32767") << 32767;
     }
 
-    void aPasteOfSeveralLinesIsSavedAsItReads() {
+    void aPasteIntoAHitPointBoxIsSavedAsItReads() {
+        QFETCH(QString, box);
         QFETCH(QString, pasted);
         QFETCH(QString, shown);
         QFETCH(int, saved);
@@ -444,14 +438,17 @@ private slots:
         dialog_.answers.push_back(name);
         Action("mnuLoad")->trigger();
         QApplication::clipboard()->setText(pasted);
-        QLineEdit *hp = Box("txtPlayer1HP");
+        QLineEdit *hp = Box(box.toLatin1().constData());
         hp->selectAll();
         hp->paste();
         QCOMPARE(hp->text(), shown);
 
         Action("mnuSave")->trigger();
         const FieldBytes stored = GetFieldBytes(files_.Bytes(name));
-        QCOMPARE(stored.player1_low | stored.player1_high << 8, saved);
+        const int value = box == QLatin1String("txtPlayer1HP")
+                              ? stored.player1_low | stored.player1_high << 8
+                              : stored.player2_low | stored.player2_high << 8;
+        QCOMPARE(value, saved);
     }
 
     void loadWithoutANameShowsTheMessage() {

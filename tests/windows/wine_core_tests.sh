@@ -16,7 +16,7 @@ version=$3
 . "$source_dir/scripts/shell_helpers.sh"
 
 toolchain="$source_dir/cmake/mingw-w64-x86_64.cmake"
-cxx=$(sed -n 's/^set(CMAKE_CXX_COMPILER \(.*\))$/\1/p' "$toolchain")
+cxx=$(toolchain_setting "$toolchain" CMAKE_CXX_COMPILER)
 command -v "$cxx" >/dev/null 2>&1 || skip "no MinGW cross compiler ($cxx)"
 gtest_source=/usr/src/googletest
 [ -f "$gtest_source/CMakeLists.txt" ] || skip "no GoogleTest sources in $gtest_source"
@@ -34,17 +34,14 @@ tests_exe="$work/build/tests/core_tests.exe"
 # The project's version reaches the compiled resource.
 IFS=. read -r major minor patch revision <<<"$version"
 resource=$(find "$work/build" -name 'korvane-editor.rc.*' \( -name '*.res' -o -name '*.obj' -o -name '*.o' \) | head -n 1)
-[ -n "$resource" ] || { echo "FAIL: no compiled resource"; exit 1; }
-decompiled=$("${cxx%%-g++*}-windres" -J coff -O rc -i "$resource")
+[ -n "$resource" ] || fail "no compiled resource"
+decompiled=$("$(toolchain_setting "$toolchain" CMAKE_RC_COMPILER)" -J coff -O rc -i "$resource")
 numbers="$major, $minor, $patch, $revision"
 text="$major.$minor$revision"
 for expected in "FILEVERSION $numbers" "PRODUCTVERSION $numbers" "VALUE \"FileVersion\", \"$text\"" \
     "VALUE \"ProductVersion\", \"$text\"" 'RT_GROUP_ICON'; do
-    grep -qF "$expected" <<<"$decompiled" || {
-        echo "FAIL: '$expected' is not in the resource:"
-        echo "$decompiled"
-        exit 1
-    }
+    grep -qF "$expected" <<<"$decompiled" || fail "'$expected' is not in the resource:
+$decompiled"
 done
 
 . "$source_dir/tests/windows/wine.sh"
@@ -80,7 +77,7 @@ run_wine "$prefix" "$tests_exe" --gtest_filter=OsFileTest.TheSystemsReasonIsUtf8
     tee "$work/catalan.log"
 wine_env=()
 grep -q '^\[       OK \] OsFileTest.TheSystemsReasonIsUtf8InTheUsersLanguage' "$work/catalan.log" ||
-    { echo "FAIL: the system's reason in Catalan"; exit 1; }
+    fail "the system's reason in Catalan"
 
 if [ "$(id -u)" -eq 0 ]; then
     if ! id nobody >/dev/null 2>&1; then
@@ -100,5 +97,5 @@ if [ "$(id -u)" -eq 0 ]; then
         run_wine '$unprivileged' '$unprivileged/core_tests.exe' \
             --gtest_filter=OsFileTest.ReadOnlyFileLoadsButIsNotWritten" | tee "$unprivileged/log"
     grep -q '^\[       OK \] OsFileTest.ReadOnlyFileLoadsButIsNotWritten' "$unprivileged/log" ||
-        { echo "FAIL: the read-only case did not run as an ordinary user"; exit 1; }
+        fail "the read-only case did not run as an ordinary user"
 fi
