@@ -31,7 +31,7 @@ const std::string &FileFor(const benchmark::State &state) {
 
 std::string MakeFile(const std::filesystem::path &path, off_t size) {
     const int fd = ::open(path.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0600);
-    const char head[] = "KORVANE BENCH";
+    const char head[] = "ZSNES Save State File V0.6\x1a\x3c";
     if (fd < 0 || ::write(fd, head, sizeof head) != sizeof head || ::ftruncate(fd, size) != 0 ||
         ::close(fd) != 0) {
         std::perror(path.c_str());
@@ -46,7 +46,7 @@ std::string MakeFile(const std::filesystem::path &path, off_t size) {
 void BaselineRead(const std::string &name, unsigned char out[5]) {
     const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     struct stat st {};
-    unsigned char head[korvane::kArchiveSignatureLength];
+    unsigned char head[korvane::kArchiveHeadLength];
     if (fd < 0 || ::fstat(fd, &st) != 0 || ::pread(fd, head, sizeof head, 0) != sizeof head ||
         ::pread(fd, out, 1, 10000) != 1 || ::pread(fd, out + 1, 2, 267923) != 2 ||
         ::pread(fd, out + 3, 2, 268179) != 2 || ::close(fd) != 0) {
@@ -57,7 +57,7 @@ void BaselineRead(const std::string &name, unsigned char out[5]) {
 void BaselineWrite(const std::string &name, const unsigned char in[5]) {
     const int fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     struct stat st {};
-    unsigned char head[korvane::kArchiveSignatureLength];
+    unsigned char head[korvane::kArchiveHeadLength];
     if (fd < 0 || ::fstat(fd, &st) != 0 || ::pread(fd, head, sizeof head, 0) != sizeof head ||
         ::pwrite(fd, in, 1, 10000) != 1 || ::pwrite(fd, in + 1, 2, 267923) != 2 ||
         ::pwrite(fd, in + 3, 2, 268179) != 2 || ::fsync(fd) != 0 || ::close(fd) != 0) {

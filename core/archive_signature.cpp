@@ -98,18 +98,79 @@ constexpr std::array kSignatures = {
     ArchiveSignature{"ACE", 7, "**ACE**"sv},
     ArchiveSignature{"LHA", 2, "-lh\x00-"sv, "\xFF\xFF\xFF\x00\xFF"sv},
     ArchiveSignature{"LHA", 2, "-lz\x00-"sv, "\xFF\xFF\xFF\x00\xFF"sv},
+    ArchiveSignature{"PMarc", 2, "-pm0-"sv},
+    ArchiveSignature{"PMarc", 2, "-pm1-"sv},
+    ArchiveSignature{"PMarc", 2, "-pm2-"sv},
     ArchiveSignature{"RPM", 0, "\xED\xAB\xEE\xDB"sv},
     ArchiveSignature{"squashfs", 0, "hsqs"sv},
     ArchiveSignature{"squashfs", 0, "sqsh"sv},
     ArchiveSignature{"xar", 0, "xar!"sv},
 };
 
-static_assert(std::ranges::max(kSignatures, {}, &ArchiveSignature::End).End() ==
-                  kArchiveSignatureLength,
-              "kArchiveSignatureLength covers the signature that lies furthest in");
+static_assert(std::ranges::max(kSignatures, {}, &ArchiveSignature::End).End() <=
+                  kArchiveHeadLength,
+              "kArchiveHeadLength covers the signature that lies furthest in");
 static_assert(std::ranges::all_of(kSignatures, [](const ArchiveSignature &signature) {
     return signature.mask.empty() || signature.mask.size() == signature.magic.size();
 }));
+
+// A tar header block in the V7 layout, which has no magic: its checksum
+// (eight octal digits at offset 148) is the sum of the block's 512 bytes
+// with the checksum's own taken as spaces. Old tars summed signed chars, and
+// GNU tar accepts either sum.
+bool IsV7TarHeader(std::span<const std::uint8_t> head) {
+    constexpr std::size_t kBlock = 512;
+    constexpr std::size_t kChecksumOffset = 148;
+    constexpr std::size_t kChecksumLength = 8;
+    if (head.size() < kBlock) {
+        return false;
+    }
+    const auto field = head.subspan(kChecksumOffset, kChecksumLength);
+    std::size_t i = 0;
+    while (i < field.size() && field[i] == ' ') {
+        ++i;
+    }
+    long stored = 0;
+    int digits = 0;
+    for (; i < field.size() && field[i] >= '0' && field[i] <= '7'; ++i, ++digits) {
+        stored = stored * 8 + (field[i] - '0');
+    }
+    // The digits end with a NUL or a space, or fill the field.
+    if (digits == 0 || (i < field.size() && field[i] != 0 && field[i] != ' ')) {
+        return false;
+    }
+    long unsigned_sum = 0;
+    long signed_sum = 0;
+    for (std::size_t j = 0; j < kBlock; ++j) {
+        const bool in_checksum = j >= kChecksumOffset && j < kChecksumOffset + kChecksumLength;
+        const std::uint8_t byte = in_checksum ? std::uint8_t{' '} : head[j];
+        unsigned_sum += byte;
+        signed_sum += static_cast<std::int8_t>(byte);
+    }
+    return stored == unsigned_sum || stored == signed_sum;
+}
+
+// A zip archive's end of central directory record: its signature, then
+// fields whose last is the length of the comment that ends the archive. The
+// record is the one whose comment reaches exactly to the file's end.
+bool EndsAsZip(std::span<const std::uint8_t> tail) {
+    constexpr std::size_t kRecord = 22;
+    if (tail.size() < kRecord) {
+        return false;
+    }
+    for (std::size_t at = tail.size() - kRecord + 1; at-- > 0;) {
+        if (tail[at] == 'P' && tail[at + 1] == 'K' && tail[at + 2] == 0x05 &&
+            tail[at + 3] == 0x06) {
+            const std::size_t comment = tail[at + 20] | std::size_t{tail[at + 21]} << 8;
+            if (at + kRecord + comment == tail.size()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 bool BeginsWithSaveStateHeader(std::span<const std::uint8_t> head) {
     return head.size() >= kSaveStateHeader.size() &&
@@ -117,9 +178,8 @@ bool BeginsWithSaveStateHeader(std::span<const std::uint8_t> head) {
                       [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
 }
 
-}  // namespace
-
-std::optional<std::string_view> DetectArchive(std::span<const std::uint8_t> head) {
+std::optional<std::string_view> DetectArchive(std::span<const std::uint8_t> head,
+                                              std::span<const std::uint8_t> tail) {
     if (BeginsWithSaveStateHeader(head)) {
         return std::nullopt;
     }
@@ -127,6 +187,12 @@ std::optional<std::string_view> DetectArchive(std::span<const std::uint8_t> head
         if (signature.Matches(head)) {
             return signature.format;
         }
+    }
+    if (IsV7TarHeader(head)) {
+        return "tar"sv;
+    }
+    if (EndsAsZip(tail)) {
+        return "zip"sv;
     }
     return std::nullopt;
 }

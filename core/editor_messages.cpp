@@ -71,6 +71,13 @@ std::string ProblemMessage(const SaveStateProblem &problem, FileCommand command)
     return text;
 }
 
+std::string NoHeaderQuestion(const std::string &file_name) {
+    return Lines({"The file " + Quoted(file_name) + " does not begin as a save state does.",
+                  "Save would change " + std::to_string(kFieldByteCount) +
+                      " bytes at fixed places in it, which damages any other kind of file.",
+                  "Load it anyway?"});
+}
+
 std::string OutOfRangeMessage(const std::string &file_name) {
     return "A value is out of its range, so nothing was saved into the file " + Quoted(file_name) +
            ".";

@@ -27,6 +27,10 @@ enum class FileCommand { kLoad, kSave };
 // the file's name and what is wrong with it, in plain words.
 std::string ProblemMessage(const SaveStateProblem &problem, FileCommand command);
 
+// The question before a file that does not begin as the emulator's save
+// states do is loaded: it may be anything, and Save would change bytes in it.
+std::string NoHeaderQuestion(const std::string &file_name);
+
 // A text out of its field's range, which the rules keep from happening.
 std::string OutOfRangeMessage(const std::string &file_name);
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace korvane {
@@ -11,7 +12,8 @@ namespace korvane {
 // with the toolkit; the tests implement them with fakes.
 
 // The Open-file dialog. Cancelling it keeps the name chosen before, as such
-// dialogs do, so FileName() is empty only until a file is first chosen.
+// dialogs do, so FileName() is empty only until a file is first chosen; what
+// ShowOpen returns tells a cancel from a choice.
 class OpenFileDialog {
 public:
     virtual ~OpenFileDialog() = default;
@@ -23,8 +25,9 @@ public:
     // failing. The editor never asks for the other behaviour, and the
     // adapters offer only this one.
     virtual void SetCancelError(bool cancel_error) = 0;
-    // Modal; returns when the user has chosen a file or cancelled.
-    virtual void ShowOpen() = 0;
+    // Modal; returns when the user has chosen a file (true) or cancelled
+    // (false).
+    virtual bool ShowOpen() = 0;
     virtual std::string FileName() const = 0;
     // A file chosen outside the dialog (on the command line, or dropped on
     // the window), which the dialog then holds as if the user had chosen
@@ -42,6 +45,10 @@ public:
     virtual ~MessageDialog() = default;
 
     virtual void Show(const std::string &prompt, int style, const std::string &title) = 0;
+    // A modal question with a Yes and a No button; No is the default and
+    // Escape answers it too, so that nothing is done without the user's
+    // word. True for Yes.
+    virtual bool Ask(const std::string &prompt, const std::string &title) = 0;
 };
 
 class MenuItem {
@@ -49,6 +56,20 @@ public:
     virtual ~MenuItem() = default;
 
     virtual void SetEnabled(bool enabled) = 0;
+};
+
+// What the main window shows of the session beyond its boxes and menu.
+class EditorWindow {
+public:
+    virtual ~EditorWindow() = default;
+
+    // Whether a box holds a value other than the one that the file holds,
+    // as far as the editor knows: unsaved edits.
+    virtual void SetModified(bool modified) = 0;
+    // A field's rule has just replaced what the user typed in the field's
+    // box (the index in the field table's order): the box's new text is
+    // told to a screen reader, which would otherwise speak only the key.
+    virtual void FieldCorrected(std::size_t field) = 0;
 };
 
 class ProgramExit {

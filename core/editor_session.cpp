@@ -3,6 +3,7 @@
 
 #include "editor_session.h"
 
+#include "field_rules.h"
 #include "field_text.h"
 #include "save_state_io.h"
 
@@ -20,7 +21,15 @@ void EditorSession::Load() {
     dialog.SetDialogTitle(kOpenDialogTitle);
     dialog.SetFilter(kOpenDialogFilter);
     dialog.SetCancelError(false);
-    dialog.ShowOpen();
+    if (!dialog.ShowOpen()) {
+        // Cancel cancels: with a file loaded, nothing is read again and the
+        // boxes keep what the user typed. Before any file has been loaded
+        // the user is told that there is none.
+        if (loaded_file_name_.empty()) {
+            ports_.messages.Show(kNoFileMessage, kMessageInformation, kEditorTitle);
+        }
+        return;
+    }
     LoadNamed(dialog.FileName());
 }
 
@@ -35,25 +44,38 @@ void EditorSession::LoadNamed(const std::string &file_name) {
         return;
     }
     // Save is enabled as soon as there is a name, before the file is read.
-    // Should the read fail, the editor goes back to where it stood: the
-    // texts untouched, Save enabled only if an earlier Load succeeded, and
-    // aimed at the file that Load read. Otherwise Save would write the texts
-    // of another file, or empty ones, into a file the user never saw.
+    // Should the read fail, or the user decline a file that is no save
+    // state, the editor goes back to where it stood: the texts untouched,
+    // Save enabled only if an earlier Load succeeded, and aimed at the file
+    // that Load read. Otherwise Save would write the texts of another file,
+    // or empty ones, into a file the user never saw.
     ports_.save.SetEnabled(true);
-    SaveStateValues values{};
+    const auto restore = [this] { ports_.save.SetEnabled(!loaded_file_name_.empty()); };
+    SaveStateContents contents;
     try {
-        values = ReadSaveStateFields(files_, file_name);
+        contents = ReadSaveState(files_, file_name);
     } catch (const SaveStateError &error) {
-        ports_.save.SetEnabled(!loaded_file_name_.empty());
+        restore();
         ports_.messages.Show(ProblemMessage(error.problem(), FileCommand::kLoad), kMessageWarning,
                              kEditorTitle);
         return;
     }
-    loaded_file_name_ = file_name;
-    // Each SetText runs that field's rule before the next value is shown.
-    for (std::size_t i = 0; i < kFieldCount; ++i) {
-        ports_.fields[i].get().SetText(FormatFieldValue(values[i]));
+    // Every state that the emulator writes begins with its header. Any other
+    // file may be anything, and Save would change bytes in it, so only the
+    // user's word loads it.
+    if (!contents.has_header && !ports_.messages.Ask(NoHeaderQuestion(file_name), kEditorTitle)) {
+        restore();
+        return;
     }
+    loaded_file_name_ = file_name;
+    file_values_ = contents.values;
+    // Each SetText runs that field's rule before the next value is shown.
+    showing_file_ = true;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        ports_.fields[i].get().SetText(FormatFieldValue(contents.values[i]));
+    }
+    showing_file_ = false;
+    UpdateModified();
 }
 
 void EditorSession::Save() {
@@ -62,10 +84,10 @@ void EditorSession::Save() {
     if (loaded_file_name_.empty()) {
         return;
     }
+    SaveStateValues values{};
     try {
         // The rules have kept every text in its field's range, so these
         // conversions can't overflow; should one ever do, nothing is written.
-        SaveStateValues values{};
         for (std::size_t i = 0; i < kFieldCount; ++i) {
             values[i] =
                 ToFieldValue(kSaveStateFields[i], ParseFieldText(ports_.fields[i].get().Text()));
@@ -74,13 +96,68 @@ void EditorSession::Save() {
     } catch (const SaveStateError &error) {
         ports_.messages.Show(ProblemMessage(error.problem(), FileCommand::kSave), kMessageWarning,
                              kEditorTitle);
+        return;
     } catch (const FieldValueOverflow &) {
         ports_.messages.Show(OutOfRangeMessage(loaded_file_name_), kMessageWarning, kEditorTitle);
+        return;
     }
+    file_values_ = values;
+    // The boxes now show what the file holds, as Save wrote it.
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        ShowValueOf(i);
+    }
+    UpdateModified();
 }
 
 void EditorSession::Exit() {
     ports_.program.EndProgram();
+}
+
+void EditorSession::FieldTextChanged(std::size_t field) {
+    TextBox &box = ports_.fields[field].get();
+    const std::string typed = box.Text();
+    ApplyFieldRule(kSaveStateFields[field], box);
+    // A replacement re-enters here with the rule's own text, which the
+    // nested run leaves alone; so only the outer run sees a change.
+    if (!showing_file_ && box.Text() != typed) {
+        ports_.window.FieldCorrected(field);
+    }
+    UpdateModified();
+}
+
+void EditorSession::FieldLeft(std::size_t field) {
+    if (!loaded_file_name_.empty()) {
+        ShowValueOf(field);
+    }
+}
+
+std::optional<int> EditorSession::FieldValue(std::size_t field) const {
+    try {
+        return ToFieldValue(kSaveStateFields[field],
+                            ParseFieldText(ports_.fields[field].get().Text()));
+    } catch (const FieldValueOverflow &) {
+        return std::nullopt;
+    }
+}
+
+void EditorSession::ShowValueOf(std::size_t field) {
+    const std::optional<int> value = FieldValue(field);
+    TextBox &box = ports_.fields[field].get();
+    if (value && box.Text() != FormatFieldValue(*value)) {
+        box.SetText(FormatFieldValue(*value));
+    }
+}
+
+void EditorSession::UpdateModified() {
+    // A value shown other than the one stored counts, also one that Load's
+    // rule corrected ("1" for a stored 0): Save would change the file.
+    bool modified = false;
+    if (!loaded_file_name_.empty() && !showing_file_) {
+        for (std::size_t i = 0; i < kFieldCount; ++i) {
+            modified = modified || FieldValue(i) != file_values_[i];
+        }
+    }
+    ports_.window.SetModified(modified);
 }
 
 }  // namespace korvane

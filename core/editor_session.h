@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "editor_messages.h"
@@ -16,21 +17,23 @@
 namespace korvane {
 
 // What the main window gives the commands to work on: its text boxes, one
-// per field in the field table's order, its Save menu item, and the
-// desktop's dialogs and program.
+// per field in the field table's order, its Save menu item, the window
+// itself, and the desktop's dialogs and program.
 struct EditorPorts {
     std::array<std::reference_wrapper<TextBox>, kFieldCount> fields;
     MenuItem &save;
     OpenFileDialog &open_dialog;
     MessageDialog &messages;
+    EditorWindow &window;
     ProgramExit &program;
 };
 
 // The editor's commands and their small state. The values live in the text
-// boxes only. The session remembers one thing: the file that the last
-// successful Load read, which is where Save writes. The Open dialog's name
-// can't serve for that once a Load has failed, since it then names a file
-// whose values were never shown.
+// boxes. The session remembers the file that the last successful Load read,
+// which is where Save writes (the Open dialog's name can't serve for that
+// once a Load has failed, since it then names a file whose values were never
+// shown), and the values that file holds as far as the editor knows, so
+// that the window can tell unsaved edits.
 class EditorSession {
 public:
     EditorSession(const EditorPorts &ports, FileAccess &files);
@@ -40,18 +43,37 @@ public:
     void Save();
     void Exit();
     // Loads a file named outside the Open dialog, as Load loads the one
-    // chosen in it: the same checks and messages, and Save then writes
-    // there.
+    // chosen in it: the same checks, questions and messages, and Save then
+    // writes there.
     void Open(const std::string &file_name);
+
+    // A field's box changed its text (the index in the field table's order):
+    // runs the field's rule, then tells the window what changed.
+    void FieldTextChanged(std::size_t field);
+    // The keyboard focus left a field's box: once a file is loaded, the box
+    // shows the decimal text of the value that Save would write ("1.000"
+    // becomes "1", "1.5" becomes "2"), so that what the user sees is what
+    // the file gets.
+    void FieldLeft(std::size_t field);
 
 private:
     void LoadNamed(const std::string &file_name);
+    // The value that Save would write for a field's text; none for a text
+    // that its field can't store, which the rules keep from happening.
+    std::optional<int> FieldValue(std::size_t field) const;
+    void ShowValueOf(std::size_t field);
+    void UpdateModified();
 
     EditorPorts ports_;
     FileAccess &files_;
     // Empty until a Load has read a file; Save is enabled exactly when it
     // is not.
     std::string loaded_file_name_;
+    // What the loaded file holds: as Load read it, then as each Save wrote.
+    SaveStateValues file_values_{};
+    // While Load shows a file's values: a rule that replaces one ("0" hit
+    // points shown as "1") corrects the file, not the user.
+    bool showing_file_ = false;
 };
 
 }  // namespace korvane

@@ -29,6 +29,17 @@ double RoundHalfToEven(double number) {
     return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
 }
 
+// The full-width digits U+FF10 to U+FF19, which Japanese and Chinese input
+// methods type, in UTF-8: EF BC 90 to EF BC 99. Returns the ASCII digit, or
+// 0 when `rest` does not begin with one.
+char FullWidthDigit(std::string_view rest) {
+    if (rest.size() >= 3 && rest[0] == '\xEF' && rest[1] == '\xBC' && rest[2] >= '\x90' &&
+        rest[2] <= '\x99') {
+        return static_cast<char>('0' + (rest[2] - '\x90'));
+    }
+    return 0;
+}
+
 }  // namespace
 
 double ParseFieldText(std::string_view text) {
@@ -40,7 +51,12 @@ double ParseFieldText(std::string_view text) {
     bool seen_point = false;
     bool seen_digit = false;
     bool nonzero_before_point = false;
-    for (const char c : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        char c = text[at];
+        if (const char digit = FullWidthDigit(text.substr(at))) {
+            c = digit;
+            at += 2;
+        }
         if (IsSkippedBlank(c)) {
             continue;
         }

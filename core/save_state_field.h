@@ -67,6 +67,15 @@ using SaveStateValues = std::array<int, kFieldCount>;
 inline constexpr int kMaximumFieldWidth =
     std::ranges::max(kSaveStateFields, {}, &SaveStateField::width).width;
 
+// How many bytes a Save writes: every field's.
+inline constexpr int kFieldByteCount = [] {
+    int count = 0;
+    for (const SaveStateField &field : kSaveStateFields) {
+        count += field.width;
+    }
+    return count;
+}();
+
 // A file must reach past the last byte of every field to hold them all.
 inline constexpr std::int64_t kMinimumSaveStateSize =
     std::ranges::max(kSaveStateFields, {}, &SaveStateField::End).End();

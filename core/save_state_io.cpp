@@ -9,6 +9,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "archive_signature.h"
 #include "os_file_access.h"
@@ -45,25 +46,47 @@ Kind OpenFailureKind(FileProblem problem) {
     return Kind::kOpenFailed;
 }
 
-// Opens a file and makes sure that it can hold every field before
-// anyone reads or writes them.
-std::unique_ptr<OpenFile> OpenSaveState(FileAccess &files, const std::string &file_name,
-                                        FileOpenMode mode) {
+struct OpenedSaveState {
     std::unique_ptr<OpenFile> file;
+    bool has_header = false;
+};
+
+// Reads the bytes of `file` (`size` bytes long) from `offset` into `buffer`,
+// as many as fit and as far as the file reaches.
+std::span<std::uint8_t> ReadUpTo(OpenFile &file, std::uint64_t size, std::uint64_t offset,
+                                 std::span<std::uint8_t> buffer) {
+    const auto length =
+        static_cast<std::size_t>(std::min<std::uint64_t>(size - offset, buffer.size()));
+    const auto bytes = buffer.first(length);
+    file.ReadAt(offset, bytes);
+    return bytes;
+}
+
+// Opens a file and makes sure that it can hold every field before
+// anyone reads or writes them. Only a file that does not begin with the
+// emulator's header is looked at near its end, for a zip's end record.
+OpenedSaveState OpenSaveState(FileAccess &files, const std::string &file_name, FileOpenMode mode) {
+    OpenedSaveState opened;
     FileStatus status;
-    std::array<std::uint8_t, kArchiveSignatureLength> head_bytes{};
+    std::array<std::uint8_t, kArchiveHeadLength> head_bytes{};
+    std::vector<std::uint8_t> tail_bytes;
     std::span<std::uint8_t> head;
+    std::span<std::uint8_t> tail;
     try {
-        file = files.Open(file_name, mode);
-        status = file->Status();
+        opened.file = files.Open(file_name, mode);
+        status = opened.file->Status();
         if (status.is_regular) {
-            head = std::span(head_bytes)
-                       .first(static_cast<std::size_t>(
-                           std::min<std::uint64_t>(status.size, head_bytes.size())));
-            file->ReadAt(0, head);
+            head = ReadUpTo(*opened.file, status.size, 0, head_bytes);
+            opened.has_header = BeginsWithSaveStateHeader(head);
+            if (!opened.has_header) {
+                tail_bytes.resize(static_cast<std::size_t>(
+                    std::min<std::uint64_t>(status.size, kArchiveTailLength)));
+                tail = ReadUpTo(*opened.file, status.size, status.size - tail_bytes.size(),
+                                tail_bytes);
+            }
         }
     } catch (const FileAccessError &error) {
-        Refuse(file ? Kind::kReadFailed : OpenFailureKind(error.problem()), file_name,
+        Refuse(opened.file ? Kind::kReadFailed : OpenFailureKind(error.problem()), file_name,
                error.what());
     }
     if (status.is_folder) {
@@ -72,7 +95,7 @@ std::unique_ptr<OpenFile> OpenSaveState(FileAccess &files, const std::string &fi
     if (!status.is_regular) {
         Refuse(Kind::kNotRegular, file_name);
     }
-    if (const auto archive = DetectArchive(head)) {
+    if (const auto archive = DetectArchive(head, tail)) {
         SaveStateProblem problem = Problem(Kind::kArchive, file_name);
         problem.archive_format = *archive;
         throw SaveStateError(problem);
@@ -82,7 +105,7 @@ std::unique_ptr<OpenFile> OpenSaveState(FileAccess &files, const std::string &fi
         problem.size = status.size;
         throw SaveStateError(problem);
     }
-    return file;
+    return opened;
 }
 
 // Little-endian whatever the host's byte order; a signed field's top bit
@@ -119,9 +142,12 @@ SaveStateError::SaveStateError(SaveStateProblem problem)
                          (problem.system_reason.empty() ? "" : ": " + problem.system_reason)),
       problem_(std::move(problem)) {}
 
-SaveStateValues ReadSaveStateFields(FileAccess &files, const std::string &file_name) {
-    const auto file = OpenSaveState(files, file_name, FileOpenMode::kRead);
-    SaveStateValues values{};
+SaveStateContents ReadSaveState(FileAccess &files, const std::string &file_name) {
+    const OpenedSaveState opened = OpenSaveState(files, file_name, FileOpenMode::kRead);
+    OpenFile *file = opened.file.get();
+    SaveStateContents contents;
+    contents.has_header = opened.has_header;
+    SaveStateValues &values = contents.values;
     try {
         for (std::size_t i = 0; i < kFieldCount; ++i) {
             const SaveStateField &field = kSaveStateFields[i];
@@ -134,7 +160,11 @@ SaveStateValues ReadSaveStateFields(FileAccess &files, const std::string &file_n
     } catch (const FileAccessError &error) {
         Refuse(Kind::kReadFailed, file_name, error.what());
     }
-    return values;
+    return contents;
+}
+
+SaveStateValues ReadSaveStateFields(FileAccess &files, const std::string &file_name) {
+    return ReadSaveState(files, file_name).values;
 }
 
 void WriteSaveStateFields(FileAccess &files, const std::string &file_name,
@@ -148,7 +178,7 @@ void WriteSaveStateFields(FileAccess &files, const std::string &file_name,
                                     " does not fit the field " + std::string(field.name));
         }
     }
-    const auto file = OpenSaveState(files, file_name, FileOpenMode::kReadWrite);
+    const auto file = OpenSaveState(files, file_name, FileOpenMode::kReadWrite).file;
     try {
         for (std::size_t i = 0; i < kFieldCount; ++i) {
             const SaveStateField &field = kSaveStateFields[i];

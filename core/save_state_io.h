@@ -49,10 +49,21 @@ private:
     SaveStateProblem problem_;
 };
 
-// Opens the file, reads the fields in table order and closes it. Only
-// the fields and the first bytes (for the archive check) are read. Throws
+// A save state as a Load finds it: the fields' values in table order, and
+// whether the file begins with the emulator's header (kSaveStateHeader), as
+// every state that the emulator writes does.
+struct SaveStateContents {
+    SaveStateValues values{};
+    bool has_header = false;
+};
+
+// Opens the file, reads the fields in table order and closes it. Only the
+// fields and the bytes that the archive check needs are read: the first
+// ones, and the last ones of a file without the header. Throws
 // SaveStateError for a missing file, a folder or other non-regular file, a
 // file too short to hold the fields, an archive or a failed read.
+SaveStateContents ReadSaveState(FileAccess &files, const std::string &file_name);
+// The values alone.
 SaveStateValues ReadSaveStateFields(FileAccess &files, const std::string &file_name);
 SaveStateValues ReadSaveStateFields(const std::string &file_name);
 

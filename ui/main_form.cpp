@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QShortcut>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -23,7 +25,6 @@
 #include "core_file_name.h"
 #include "field_box.h"
 #include "field_controls.h"
-#include "field_rules.h"
 #include "file_drop.h"
 #include "message_dialog_adapter.h"
 #include "open_file_dialog_adapter.h"
@@ -53,7 +54,9 @@ MainForm::MainForm(const MainFormPorts &ports, QWidget *parent)
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QString::fromUtf8(kEditorTitle));
+    // "[*]" is where Qt shows the modified marker: "Korvane - Quellmark*"
+    // while edits are unsaved, the title alone otherwise.
+    setWindowTitle(QString::fromUtf8(kEditorTitle) + QStringLiteral("[*]"));
     setWindowIcon(ProgramIcon());
     OpenFileDialog *open_dialog = ports.open_dialog;
     if (open_dialog == nullptr) {
@@ -72,8 +75,10 @@ MainForm::MainForm(const MainFormPorts &ports, QWidget *parent)
         field_boxes_[i] = std::make_unique<TextBoxAdapter>(field_edits_[i]);
     }
     save_item_ = std::make_unique<MenuItemAdapter>(mnu_save_);
+    window_ = std::make_unique<EditorWindowAdapter>(this, field_edits_);
     session_ = std::make_unique<EditorSession>(
-        EditorPorts{TextBoxes(field_boxes_), *save_item_, *open_dialog, *messages, program_},
+        EditorPorts{TextBoxes(field_boxes_), *save_item_, *open_dialog, *messages, *window_,
+                    program_},
         ports.files != nullptr ? *ports.files : SystemFileAccess());
 
     // The events, each running one operation. A text box's change event, for
@@ -81,7 +86,7 @@ MainForm::MainForm(const MainFormPorts &ports, QWidget *parent)
     // field's rule.
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         connect(field_edits_[i], &QLineEdit::textChanged, this,
-                [this, i] { ApplyFieldRule(kSaveStateFields[i], *field_boxes_[i]); });
+                [this, i] { session_->FieldTextChanged(i); });
     }
 
     // A file dragged onto a text box is a file to open too, not text to
@@ -132,6 +137,16 @@ void MainForm::closeEvent(QCloseEvent *event) {
 
 bool MainForm::eventFilter(QObject *watched, QEvent *event) {
     const QEvent::Type type = event->type();
+    // Leaving a box shows the value that Save writes. Not for a popup (the
+    // box's own context menu, or a menu opened with the mouse): the user
+    // may be on the way back to the box, and Save shows it anyway.
+    if (type == QEvent::FocusOut &&
+        static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+        const auto *edit = std::ranges::find(field_edits_, watched);
+        if (edit != field_edits_.end()) {
+            session_->FieldLeft(static_cast<std::size_t>(edit - field_edits_.begin()));
+        }
+    }
     if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
         auto *drop = static_cast<QDropEvent *>(event);
         // Addresses, one or several, are the window's to take or refuse.

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "editor_session.h"
+#include "editor_window_adapter.h"
 #include "menu_item_adapter.h"
 #include "program_exit_adapter.h"
 #include "save_state_field.h"
@@ -19,9 +20,10 @@ class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
 class QLabel;
-class QLineEdit;
 
 namespace korvane {
+
+class FieldBox;
 
 // What the main window's commands reach beyond its widgets. Each one left
 // out is the desktop's own: Qt's Open dialog and message box, and the
@@ -48,7 +50,7 @@ public:
 
 protected:
     // One local file dropped anywhere on the window is opened; any other
-    // drop is refused.
+    // drop is refused. The filter also sees the boxes lose the focus.
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -62,13 +64,14 @@ private:
 
     QWidget *picture1_ = nullptr;
     // The fields' text boxes, in the field table's order.
-    std::array<QLineEdit *, kFieldCount> field_edits_{};
+    std::array<FieldBox *, kFieldCount> field_edits_{};
     QAction *mnu_save_ = nullptr;
 
     std::unique_ptr<OpenFileDialog> own_dialog_;
     std::unique_ptr<MessageDialog> own_messages_;
     std::array<std::unique_ptr<TextBoxAdapter>, kFieldCount> field_boxes_;
     std::unique_ptr<MenuItemAdapter> save_item_;
+    std::unique_ptr<EditorWindowAdapter> window_;
     ProgramExitAdapter program_;
     std::unique_ptr<EditorSession> session_;
 };

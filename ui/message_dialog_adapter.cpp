@@ -18,13 +18,30 @@ QMessageBox::Icon MessageDialogAdapter::IconForStyle(int style) {
     }
 }
 
-void MessageDialogAdapter::Show(const std::string &prompt, int style, const std::string &title) {
-    QMessageBox box(IconForStyle(style), QString::fromStdString(title), WithLineFeeds(prompt),
-                    QMessageBox::Ok, owner_);
+namespace {
+
+void Prepare(QMessageBox &box) {
     // A file name is shown as it is, never taken for markup.
     box.setTextFormat(Qt::PlainText);
     box.setObjectName(QStringLiteral("messageBox"));
+}
+
+}  // namespace
+
+void MessageDialogAdapter::Show(const std::string &prompt, int style, const std::string &title) {
+    QMessageBox box(IconForStyle(style), QString::fromStdString(title), WithLineFeeds(prompt),
+                    QMessageBox::Ok, owner_);
+    Prepare(box);
     box.exec();
+}
+
+bool MessageDialogAdapter::Ask(const std::string &prompt, const std::string &title) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(title), WithLineFeeds(prompt),
+                    QMessageBox::Yes | QMessageBox::No, owner_);
+    Prepare(box);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 }  // namespace korvane

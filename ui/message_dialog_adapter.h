@@ -17,6 +17,8 @@ public:
     explicit MessageDialogAdapter(QWidget *owner) : owner_(owner) {}
 
     void Show(const std::string &prompt, int style, const std::string &title) override;
+    // A question box: Yes and No, No the default and Escape's answer.
+    bool Ask(const std::string &prompt, const std::string &title) override;
 
     // The icon that a style asks for: 48 warning, 64 information, the only
     // two the editor uses. Only the OK button is offered.

@@ -36,7 +36,7 @@ public:
     void SetDialogTitle(const std::string &title) override;
     void SetFilter(const std::string &filter) override;
     void SetCancelError(bool /*cancel_error*/) override {}
-    void ShowOpen() override;
+    bool ShowOpen() override;
     std::string FileName() const override { return file_name_; }
     void SetFileName(const std::string &file_name) override { file_name_ = file_name; }
 

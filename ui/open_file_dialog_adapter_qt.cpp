@@ -22,7 +22,7 @@ OpenFileDialogAdapter::~OpenFileDialogAdapter() {
     }
 }
 
-void OpenFileDialogAdapter::ShowOpen() {
+bool OpenFileDialogAdapter::ShowOpen() {
     if (!dialog_) {
         dialog_ = new QFileDialog(owner_);
         dialog_->setObjectName(QStringLiteral("ComDlg"));
@@ -45,9 +45,11 @@ void OpenFileDialogAdapter::ShowOpen() {
         }
     }
     // A cancel keeps the name chosen before.
-    if (accepted && !dialog_->selectedFiles().isEmpty()) {
-        file_name_ = ToCoreFileName(dialog_->selectedFiles().constFirst());
+    if (!accepted || dialog_->selectedFiles().isEmpty()) {
+        return false;
     }
+    file_name_ = ToCoreFileName(dialog_->selectedFiles().constFirst());
+    return true;
 }
 
 }  // namespace korvane

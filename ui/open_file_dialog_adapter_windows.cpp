@@ -38,7 +38,7 @@ std::wstring SystemFilter(const std::string &filter) {
 
 OpenFileDialogAdapter::~OpenFileDialogAdapter() = default;
 
-void OpenFileDialogAdapter::ShowOpen() {
+bool OpenFileDialogAdapter::ShowOpen() {
     const std::wstring filter = SystemFilter(filter_);
     const std::wstring title = title_.toStdWString();
     // Room for the longest path that Windows takes.
@@ -67,9 +67,11 @@ void OpenFileDialogAdapter::ShowOpen() {
                    OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_DONTADDTORECENT;
     // A cancel (or a failure of the dialog itself) keeps the name chosen
     // before.
-    if (GetOpenFileNameW(&dialog)) {
-        file_name_ = ToCoreFileName(QString::fromWCharArray(name.data()));
+    if (!GetOpenFileNameW(&dialog)) {
+        return false;
     }
+    file_name_ = ToCoreFileName(QString::fromWCharArray(name.data()));
+    return true;
 }
 
 }  // namespace korvane

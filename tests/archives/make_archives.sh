@@ -46,6 +46,8 @@ pack state.zs1.lzo lzop -c "$state"
 pack state.zs1.zz pigz -z -c "$state"
 pack state.zs1.ustar.tar tar --format=ustar -cf - "$state"
 pack state.zs1.gnu.tar tar --format=gnu -cf - "$state"
+# The old V7 layout has no magic, only its header's checksum.
+pack state.zs1.v7.tar tar --format=v7 -cf - "$state"
 pack state.zs1.newc.cpio cpio --quiet -o -H newc <<<"$state"
 pack state.zs1.odc.cpio cpio --quiet -o -H odc <<<"$state"
 pack state.zs1.bin.cpio cpio --quiet -o -H bin <<<"$state"
@@ -63,6 +65,14 @@ mv "szdd/${state}_" state.zs1.szdd && rm -rf szdd
 # zstd reads past a skippable frame (magic 0x184D2A50, a length, its bytes)
 # to the frame behind it; no tool writes one in front.
 { printf '\x50\x2a\x4d\x18\x04\x00\x00\x00skip'; cat state.zst; } >state.skippable.zst
+
+# A self-extracting zip: other data before the first entry (here seeded
+# bytes where the program would be), the offsets fixed by zip -A, and a
+# comment after the end record.
+perl -e 'srand(9); binmode STDOUT; print pack("C*", map { int(rand(256)) } 1 .. 4096)' >state.sfx.zip
+cat state.zs1.zip >>state.sfx.zip
+in_place state.sfx.zip zip -q -A state.sfx.zip
+echo "a comment at the end" | in_place state.sfx.zip zip -q -z state.sfx.zip
 
 # Each archive unpacks to the state again.
 unpacks() {  # ARCHIVE COMMAND...: the command writes the state to stdout
@@ -84,7 +94,9 @@ unpacks state.zs1.lzo lzop -dc state.zs1.lzo
 unpacks state.zs1.zz pigz -dzc state.zs1.zz
 unpacks state.zs1.ustar.tar tar -xOf state.zs1.ustar.tar
 unpacks state.zs1.gnu.tar tar -xOf state.zs1.gnu.tar
+unpacks state.zs1.v7.tar tar -xOf state.zs1.v7.tar
 unpacks state.zs1.zip unzip -p state.zs1.zip
+unpacks state.sfx.zip unzip -p state.sfx.zip
 unpacks state.zs1.7z 7z x -so state.zs1.7z
 unpacks state.zs1.a ar p state.zs1.a "$state"
 unpacks state.zs1.sqsh unsquashfs -cat state.zs1.sqsh "$state"

@@ -15,15 +15,18 @@ namespace {
 
 class EditorSessionTest : public ::testing::Test {
 protected:
+    // Each box's change runs the session's handler, as the window's boxes
+    // do; it runs the field's rule.
     EditorSessionTest() {
-        beans.on_change = [](FakeTextBox &box) { ControlInput2(box, 255); };
-        player1.on_change = [](FakeTextBox &box) { ControlInput(box, 32767); };
-        player2.on_change = [](FakeTextBox &box) { ControlInput(box, 32767); };
+        beans.on_change = [this](FakeTextBox &) { session.FieldTextChanged(0); };
+        player1.on_change = [this](FakeTextBox &) { session.FieldTextChanged(1); };
+        player2.on_change = [this](FakeTextBox &) { session.FieldTextChanged(2); };
         session.WindowLoad();
     }
 
-    std::string PutSaveState(const std::string &name, const FieldBytes &fields) {
-        std::vector<std::uint8_t> bytes = MakeSaveStateBytes(268181);
+    std::string PutSaveState(const std::string &name, const FieldBytes &fields,
+                             Header header = Header::kWith) {
+        std::vector<std::uint8_t> bytes = MakeSaveStateBytes(268181, 1, header);
         SetFieldBytes(bytes, fields);
         files.Put(name, {bytes});
         return name;
@@ -42,10 +45,11 @@ protected:
     FakeMenuItem save_item;
     FakeOpenFileDialog dialog;
     FakeMessageDialog messages;
+    FakeEditorWindow window;
     FakeProgramExit program;
     MemoryFileAccess files;
-    EditorSession session{{{beans, player1, player2}, save_item, dialog, messages, program},
-                          files};
+    EditorSession session{
+        {{beans, player1, player2}, save_item, dialog, messages, window, program}, files};
 };
 
 TEST_F(EditorSessionTest, WindowLoadOnlyDisablesSave) {
@@ -145,20 +149,171 @@ TEST_F(EditorSessionTest, SaveWritesTheEditedTextsIntoTheLoadedFileWithoutAsking
     EXPECT_EQ(stored.beans, 255);
     EXPECT_EQ(stored.player1_low, 2);
     EXPECT_EQ(stored.player2_low, 12);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"255", "1.5", "12abc"}));
+    // The boxes then show what the file holds.
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"255", "2", "12"}));
     EXPECT_TRUE(save_item.enabled);
 }
 
-TEST_F(EditorSessionTest, CancelledLoadKeepsTheFileChosenBefore) {
+TEST_F(EditorSessionTest, CancelAfterALoadKeepsTheEditsAndReadsNothing) {
     const std::string name = PutSaveState("/saves/game.zs1", {10, 10, 0, 10, 0});
     LoadFile(name);
+    beans.SetText("42");
     PutSaveState(name, {20, 20, 0, 20, 0});  // changed since by the emulator
+    const int opens = files.opens();
 
     dialog.answers.push_back(std::nullopt);
     session.Load();
 
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"20", "20", "20"}));
+    EXPECT_EQ(files.opens(), opens);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"42", "10", "10"}));
+    EXPECT_TRUE(save_item.enabled);
+    EXPECT_TRUE(window.modified);
+    session.Save();  // still into the file loaded, with the edit
+    EXPECT_EQ(GetFieldBytes(files.Bytes(name)).beans, 42);
+}
+
+TEST_F(EditorSessionTest, CancelBeforeAnyFileIsLoadedShowsTheMessage) {
+    files.Put("/saves/short.zs1", {MakeSaveStateBytes(500)});
+    LoadFile("/saves/short.zs1");  // chosen, but refused: nothing is loaded
+    messages.shown.clear();
+
+    dialog.answers.push_back(std::nullopt);
+    session.Load();
+
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].style, kMessageInformation);
+    EXPECT_EQ(messages.shown[0].prompt.rfind("Please load a Korvane File or", 0), 0u);
+    EXPECT_FALSE(save_item.enabled);
+}
+
+// A file that does not begin as the emulator's states do is loaded only on
+// the user's word; a known archive is refused without a question.
+TEST_F(EditorSessionTest, AFileWithoutTheHeaderIsLoadedOnlyIfTheUserSaysYes) {
+    struct Case {
+        std::string label;
+        Header header;
+        bool archive;
+        std::optional<bool> answer;  // nullopt: no question expected
+        bool loaded;
+    };
+    const Case cases[] = {
+        {"with the header", Header::kWith, false, std::nullopt, true},
+        {"without, Yes", Header::kWithout, false, true, true},
+        {"without, No", Header::kWithout, false, false, false},
+        {"a known archive", Header::kWithout, true, std::nullopt, false},
+    };
+    for (const bool from_dialog : {true, false}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.label + (from_dialog ? " through the dialog" : " named"));
+            const std::string earlier = PutSaveState("/saves/earlier.zs1", {3, 4, 0, 5, 0});
+            LoadFile(earlier);
+            player1.SetText("44");  // an unsaved edit
+            std::vector<std::uint8_t> bytes = MakeSaveStateBytes(268181, 2, c.header);
+            SetFieldBytes(bytes, {9, 9, 0, 9, 0});
+            if (c.archive) {
+                std::copy_n(std::begin({0x28, 0xB5, 0x2F, 0xFD}), 4, bytes.begin());
+            }
+            files.Put("/saves/other.zs1", {bytes});
+            messages.shown.clear();
+            messages.asked.clear();
+            if (c.answer) {
+                messages.answers.push_back(*c.answer);
+            }
+
+            if (from_dialog) {
+                LoadFile("/saves/other.zs1");
+            } else {
+                session.Open("/saves/other.zs1");
+            }
+
+            ASSERT_EQ(messages.asked.size(), c.answer ? 1u : 0u);
+            if (c.answer) {
+                EXPECT_EQ(messages.asked[0].prompt,
+                          "The file \"/saves/other.zs1\" does not begin as a save state does.\r\n"
+                          "Save would change 5 bytes at fixed places in it, which damages any "
+                          "other kind of file.\r\nLoad it anyway?");
+                EXPECT_EQ(messages.asked[0].title, "Korvane - Quellmark");
+            }
+            EXPECT_EQ(messages.shown.size(), c.archive ? 1u : 0u);
+            EXPECT_TRUE(save_item.enabled);
+            session.Save();
+            if (c.loaded) {
+                EXPECT_EQ(Texts(), (std::vector<std::string>{"9", "9", "9"}));
+                EXPECT_FALSE(window.modified);
+            } else {
+                // As it was: the edit kept, and Save still aimed at the file
+                // whose values are shown.
+                EXPECT_EQ(Texts(), (std::vector<std::string>{"3", "44", "5"}));
+                EXPECT_EQ(GetFieldBytes(files.Bytes(earlier)).player1_low, 44);
+                EXPECT_TRUE(files.Bytes("/saves/other.zs1") == bytes);
+            }
+        }
+    }
+}
+
+TEST_F(EditorSessionTest, TheTitleMarksValuesThatDifferFromTheFile) {
+    EXPECT_FALSE(window.modified);
+    const std::string name = PutSaveState("/saves/game.zs1", {3, 4, 0, 5, 0});
+    LoadFile(name);
+    EXPECT_FALSE(window.modified);
+
+    player1.SetText("7");
+    EXPECT_TRUE(window.modified);
+    player1.SetText("4.0");  // the same value, written otherwise
+    EXPECT_FALSE(window.modified);
+    beans.SetText("8");
+    files.faults.fail_flush = true;
+    session.Save();
+    EXPECT_TRUE(window.modified) << "a failed Save saved nothing";
+    files.faults.fail_flush = false;
+    session.Save();
+    EXPECT_FALSE(window.modified);
+
+    // A stored 0 hit points is shown as 1: Save would change the file.
+    LoadFile(PutSaveState("/saves/zero.zs1", {3, 0, 0, 5, 0}));
+    EXPECT_EQ(player1.Text(), "1");
+    EXPECT_TRUE(window.modified);
+}
+
+// Once a file is loaded, leaving a box shows the value that Save writes.
+TEST_F(EditorSessionTest, LeavingABoxShowsTheValueThatSaveWrites) {
+    struct Case {
+        std::size_t field;
+        std::string typed;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {1, "1.000", "1"},  // a German thousands separator is no separator here
+        {1, "1.5", "2"},      {1, "2,5", "2"},   {1, "12abc", "12"},
+        {1, "007", "7"},      {0, "", "0"},      {0, "2.5", "2"},
+        {2, "１２３", "123"}, {0, "１２", "12"}, {2, "32767", "32767"},
+    };
+    FakeTextBox *boxes[] = {&beans, &player1, &player2};
+    // Before any Load the boxes stay as they are.
+    player1.SetText("1.5");
+    session.FieldLeft(1);
+    EXPECT_EQ(player1.Text(), "1.5");
+
+    LoadFile(PutSaveState("/saves/game.zs1", {3, 4, 0, 5, 0}));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        boxes[c.field]->SetText(c.typed);
+        session.FieldLeft(c.field);
+        EXPECT_EQ(boxes[c.field]->Text(), c.shown);
+    }
+    EXPECT_TRUE(window.corrected.empty()) << "showing the value is no correction";
+}
+
+TEST_F(EditorSessionTest, ARuleCorrectingTheUserIsToldToTheWindowButNotOneCorrectingTheFile) {
+    LoadFile(PutSaveState("/saves/game.zs1", {3, 0, 0, 5, 0}));  // 0 hit points shown as 1
+    EXPECT_TRUE(window.corrected.empty());
+
+    beans.SetText("25");
+    beans.SetText("256");  // held at 255
+    player2.SetText("");   // held at 1
+
+    EXPECT_EQ(window.corrected, (std::vector<std::size_t>{0, 2}));
 }
 
 TEST_F(EditorSessionTest, FailedLoadIsReportedAndLeavesTheEditorAsItWas) {
@@ -221,12 +376,6 @@ TEST_F(EditorSessionTest, OpenLoadsAFileNamedOutsideTheDialogAsLoadWould) {
     player1.SetText("300");
     session.Save();
     EXPECT_EQ(GetFieldBytes(files.Bytes(name)).player1_low, 0x2C);
-
-    // A cancelled Load afterwards reads that file again, as after any Load.
-    PutSaveState(name, {8, 9, 0, 9, 0});
-    dialog.answers.push_back(std::nullopt);
-    session.Load();
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"8", "9", "9"}));
 }
 
 TEST_F(EditorSessionTest, OpenGivesTheMessagesThatLoadGives) {

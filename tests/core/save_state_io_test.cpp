@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 #ifdef _WIN32
 #include <windows.h>
@@ -227,10 +229,12 @@ TYPED_TEST(SaveStateIoTest, RefusesArchivesMadeByTheirOwnToolsAndLeavesThemUntou
         {"state.zs1.rz", "rzip"},
         {"state.zs1.szdd", "Microsoft compress (SZDD)"},
         {"state.zs1.zip", "zip"},
+        {"state.sfx.zip", "zip"},
         {"state.zs1.7z", "7-Zip"},
         {"state.zs1.cab", "Microsoft Cabinet"},
         {"state.zs1.ustar.tar", "tar"},
         {"state.zs1.gnu.tar", "tar"},
+        {"state.zs1.v7.tar", "tar"},
         {"state.zs1.newc.cpio", "cpio"},
         {"state.zs1.odc.cpio", "cpio"},
         {"state.zs1.bin.cpio", "cpio"},
@@ -273,6 +277,9 @@ TYPED_TEST(SaveStateIoTest, RefusesArchivesKnownByTheirPublishedHeaders) {
         {"ACE", 7, {'*', '*', 'A', 'C', 'E', '*', '*'}, "ACE"},
         {"LHA", 2, {'-', 'l', 'h', '5', '-'}, "LHA"},
         {"LArc", 2, {'-', 'l', 'z', 's', '-'}, "LHA"},
+        {"PMarc 0", 2, {'-', 'p', 'm', '0', '-'}, "PMarc"},
+        {"PMarc 1", 2, {'-', 'p', 'm', '1', '-'}, "PMarc"},
+        {"PMarc 2", 2, {'-', 'p', 'm', '2', '-'}, "PMarc"},
         {"RPM", 0, {0xED, 0xAB, 0xEE, 0xDB}, "RPM"},
         {"xar", 0, {'x', 'a', 'r', '!'}, "xar"},
         {"Snappy", 0, {0xFF, 0x06, 0x00, 0x00, 's', 'N', 'a', 'P', 'p', 'Y'}, "Snappy"},
@@ -292,24 +299,75 @@ TYPED_TEST(SaveStateIoTest, RefusesArchivesKnownByTheirPublishedHeaders) {
 }
 
 // No signature refuses a file that begins with the emulator's header, even
-// one that carries a signature further on; and the header is not required.
+// one that carries a signature further on or ends as a zip does; and the
+// header is not required, only told.
 TYPED_TEST(SaveStateIoTest, LoadsStatesWithOrWithoutTheEmulatorsHeader) {
-    const std::string header = "ZSNES Save State File V0.6\x1a\x3c";
-    Bytes with_header = MakeSaveStateBytes(268181);
-    std::copy(header.begin(), header.end(), with_header.begin());
+    const Bytes with_header = MakeSaveStateBytes(268181);
     Bytes with_tar_magic = with_header;
     const std::string ustar = "ustar";
     std::copy(ustar.begin(), ustar.end(), with_tar_magic.begin() + 257);
-    const std::pair<const char *, Bytes> cases[] = {
-        {"with header.zs1", with_header},
-        {"with tar magic.zs1", with_tar_magic},
-        {"without header.zs1", MakeSaveStateBytes(268181)},
+    Bytes with_zip_end = with_header;
+    const Bytes end_record = {'P', 'K', 5, 6, 0, 0, 0, 0, 0, 0, 0,
+                              0,   0,   0, 0, 0, 0, 0, 0, 0, 0, 0};
+    std::copy(end_record.begin(), end_record.end(), with_zip_end.end() - 22);
+    const std::tuple<const char *, Bytes, bool> cases[] = {
+        {"with header.zs1", with_header, true},
+        {"with tar magic.zs1", with_tar_magic, true},
+        {"with a zip's end.zs1", with_zip_end, true},
+        {"without header.zs1", MakeSaveStateBytes(268181, 1, Header::kWithout), false},
     };
-    for (const auto &[file, bytes] : cases) {
+    for (const auto &[file, bytes, has_header] : cases) {
         SCOPED_TRACE(file);
         const std::string name = this->files.Create(file, bytes);
-        EXPECT_NO_THROW(ReadSaveStateFields(this->files.access, name));
+        EXPECT_EQ(ReadSaveState(this->files.access, name).has_header, has_header);
         EXPECT_NO_THROW(WriteSaveStateFields(this->files.access, name, {1, 1, 1}));
+    }
+}
+
+// Without the header, a zip is known by its end record, whose comment
+// reaches to the file's end; a tar header in the V7 layout by its checksum.
+TYPED_TEST(SaveStateIoTest, RefusesHeaderlessFilesByAZipEndOrAV7TarChecksum) {
+    const auto headerless = [] { return MakeSaveStateBytes(270000, 3, Header::kWithout); };
+    const auto with_end = [&](std::size_t comment, std::size_t after) {
+        Bytes bytes = headerless();
+        const std::size_t at = bytes.size() - after - comment - 22;
+        const Bytes record = {'P', 'K', 5, 6};
+        std::copy(record.begin(), record.end(), bytes.begin() + static_cast<long>(at));
+        bytes[at + 20] = static_cast<std::uint8_t>(comment & 0xFF);
+        bytes[at + 21] = static_cast<std::uint8_t>(comment >> 8);
+        return bytes;
+    };
+    const auto v7_tar = [&](int checksum_delta) {
+        Bytes bytes = headerless();
+        std::fill_n(bytes.begin(), 512, std::uint8_t{0});
+        const std::string name = "state.zs1";
+        std::copy(name.begin(), name.end(), bytes.begin());
+        std::fill_n(bytes.begin() + 148, 8, std::uint8_t{' '});
+        long sum = 0;
+        for (std::size_t i = 0; i < 512; ++i) {
+            sum += bytes[i];
+        }
+        char field[24];
+        std::snprintf(field, sizeof field, "%06lo", sum + checksum_delta);
+        std::copy_n(field, 7, bytes.begin() + 148);  // six digits and a NUL
+        return bytes;
+    };
+    const std::tuple<std::string, Bytes, bool> cases[] = {
+        {"zip end, no comment", with_end(0, 0), true},
+        {"zip end, longest comment", with_end(65535, 0), true},
+        {"zip end, comment too short to reach the end", with_end(10, 5), false},
+        {"V7 tar", v7_tar(0), true},
+        {"V7 tar, wrong checksum", v7_tar(1), false},
+    };
+    for (const auto &[label, bytes, refused] : cases) {
+        SCOPED_TRACE(label);
+        const std::string name = this->files.Create(label + ".zs1", bytes);
+        const std::string_view format = label.starts_with("zip") ? "zip" : "tar";
+        if (refused) {
+            ExpectRefusedAndUntouched(this->files, name, ArchiveProblem(name, format));
+        } else {
+            EXPECT_FALSE(ReadSaveState(this->files.access, name).has_header);
+        }
     }
 }
 

@@ -21,15 +21,17 @@ public:
     void SetDialogTitle(const std::string &title) override { this->title = title; }
     void SetFilter(const std::string &filter) override { this->filter = filter; }
     void SetCancelError(bool cancel_error) override { this->cancel_error = cancel_error; }
-    void ShowOpen() override {
+    bool ShowOpen() override {
         ++shown;
         if (answers.empty()) {
-            return;
+            return false;
         }
-        if (answers.front()) {
-            file_name = *answers.front();
-        }
+        const std::optional<std::string> answer = answers.front();
         answers.pop_front();
+        if (answer) {
+            file_name = *answer;
+        }
+        return answer.has_value();
     }
     std::string FileName() const override { return file_name; }
     void SetFileName(const std::string &file_name) override { this->file_name = file_name; }
@@ -41,6 +43,8 @@ public:
     int shown = 0;
 };
 
+// Messages are recorded; each question takes the next scripted answer, and
+// No, the default, once the script has run out.
 class FakeMessageDialog final : public MessageDialog {
 public:
     struct Message {
@@ -51,7 +55,26 @@ public:
     void Show(const std::string &prompt, int style, const std::string &title) override {
         shown.push_back({prompt, style, title});
     }
+    bool Ask(const std::string &prompt, const std::string &title) override {
+        asked.push_back({prompt, 0, title});
+        if (answers.empty()) {
+            return false;
+        }
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
     std::vector<Message> shown;
+    std::vector<Message> asked;
+    std::deque<bool> answers;
+};
+
+class FakeEditorWindow final : public EditorWindow {
+public:
+    void SetModified(bool modified) override { this->modified = modified; }
+    void FieldCorrected(std::size_t field) override { corrected.push_back(field); }
+    bool modified = false;
+    std::vector<std::size_t> corrected;
 };
 
 class FakeMenuItem final : public MenuItem {

@@ -12,13 +12,14 @@
 
 namespace korvane::testing {
 
-std::vector<std::uint8_t> MakeSaveStateBytes(std::size_t size, std::uint32_t seed) {
+std::vector<std::uint8_t> MakeSaveStateBytes(std::size_t size, std::uint32_t seed, Header header) {
     std::mt19937 random(seed);
     std::vector<std::uint8_t> bytes(size);
     for (auto &byte : bytes) {
         byte = static_cast<std::uint8_t>(random());
     }
-    const std::string head = "KORVANE TEST FIXTURE";
+    const std::string head =
+        header == Header::kWith ? std::string(kTestStateHeader) : "KORVANE TEST FIXTURE";
     std::copy_n(head.begin(), std::min(head.size(), size), bytes.begin());
     return bytes;
 }

@@ -10,10 +10,16 @@
 
 namespace korvane::testing {
 
-// A made-up file of the size of a save state: varied bytes from a seeded
-// generator, so that a write in the wrong place shows, and a first line that
-// is no archive signature.
-std::vector<std::uint8_t> MakeSaveStateBytes(std::size_t size, std::uint32_t seed = 1);
+// How the emulator's save states begin.
+inline constexpr char kTestStateHeader[] = "ZSNES Save State File V0.6\x1a\x3c";
+
+// A made-up file of the size of a save state: the emulator's header (or,
+// without it, a first line that is neither a header nor an archive
+// signature), then varied bytes from a seeded generator, so that a write in
+// the wrong place shows.
+enum class Header { kWith, kWithout };
+std::vector<std::uint8_t> MakeSaveStateBytes(std::size_t size, std::uint32_t seed = 1,
+                                             Header header = Header::kWith);
 
 // The five field bytes of `bytes`, low byte first for the hit points.
 struct FieldBytes {

@@ -87,7 +87,7 @@ private slots:
             file_dialog->selectFile(path);
             QMetaObject::invokeMethod(file_dialog, "accept");
         });
-        dialog.ShowOpen();
+        QVERIFY(dialog.ShowOpen());
         QCOMPARE(title, QStringLiteral("Open a Korvane - Quellmark .zs* file"));
         QCOMPARE(filters, QStringList{"ZSNES Save State (*.zs*)"});
         QCOMPARE(parent, &owner);
@@ -98,7 +98,7 @@ private slots:
             directory = qobject_cast<QFileDialog *>(modal)->directory().absolutePath();
             qobject_cast<QFileDialog *>(modal)->reject();
         });
-        dialog.ShowOpen();
+        QVERIFY(!dialog.ShowOpen());                           // a cancel
         QCOMPARE(directory, QDir(dir.path()).absolutePath());  // opens where the last file was
         QCOMPARE(QString::fromStdString(dialog.FileName()), path);
     }
@@ -158,6 +158,42 @@ private slots:
         QCOMPARE(buttons.size(), 1);
         QCOMPARE(parent, &owner);
         QCOMPARE(MessageDialogAdapter::IconForStyle(48), QMessageBox::Warning);
+    }
+
+    // The question: No unless the user says Yes; Enter takes the default,
+    // No, and Escape is No too.
+    void questionIsNoUnlessTheUserSaysYes_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("Enter") << int{Qt::Key_Return} << false;
+        QTest::newRow("Escape") << int{Qt::Key_Escape} << false;
+        QTest::newRow("Y") << int{Qt::Key_Y} << true;
+    }
+
+    void questionIsNoUnlessTheUserSaysYes() {
+        QFETCH(int, key);
+        QFETCH(bool, answer);
+        QWidget owner;
+        owner.show();
+        MessageDialogAdapter messages(&owner);
+        QString text, default_button;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        int buttons = 0;
+        WhenModal([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box != nullptr);
+            text = box->text();
+            icon = box->icon();
+            buttons = static_cast<int>(box->buttons().size());
+            default_button = box->defaultButton()->text();
+            QTest::keyClick(box, static_cast<Qt::Key>(key),
+                            key == Qt::Key_Y ? Qt::AltModifier : Qt::NoModifier);
+        });
+        QCOMPARE(messages.Ask("Load it\r\nanyway?", "Korvane - Quellmark"), answer);
+        QCOMPARE(text, QStringLiteral("Load it\nanyway?"));
+        QCOMPARE(icon, QMessageBox::Question);
+        QCOMPARE(buttons, 2);
+        QCOMPARE(default_button, QStringLiteral("&No"));
     }
 };
 

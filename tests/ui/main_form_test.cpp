@@ -11,6 +11,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 
 #include "appearance.h"
 #include "application_identity.h"
@@ -82,7 +84,9 @@ private slots:
     }
 
     void windowSettings() {
-        QCOMPARE(form_->windowTitle(), QStringLiteral("Korvane - Quellmark"));
+        // The title that the window system shows: no marker while nothing
+        // is edited.
+        QCOMPARE(form_->windowHandle()->title(), QStringLiteral("Korvane - Quellmark"));
         QCOMPARE(form_->centralWidget()->size(), QSize(202, 91));
         QCOMPARE(form_->minimumSize(), form_->maximumSize());  // can't be resized
         const Qt::WindowFlags flags = form_->windowFlags();
@@ -449,6 +453,91 @@ private slots:
                               ? stored.player1_low | stored.player1_high << 8
                               : stored.player2_low | stored.player2_high << 8;
         QCOMPARE(value, saved);
+    }
+
+    void theTitleMarksUnsavedEdits() {
+        const auto title = [this] { return form_->windowHandle()->title(); };
+        const QString plain = QStringLiteral("Korvane - Quellmark");
+        const QString marked = QStringLiteral("Korvane - Quellmark*");
+        dialog_.answers.push_back(PutSaveState({5, 10, 0, 20, 0}));
+        Action("mnuLoad")->trigger();
+        QCOMPARE(title(), plain);
+
+        QLineEdit *beans = Box("txtBeans");
+        beans->setFocus();
+        beans->selectAll();
+        QTest::keyClicks(beans, QStringLiteral("7"));
+        QCOMPARE(title(), marked);
+        QTest::keyClick(beans, Qt::Key_Backspace);
+        QTest::keyClicks(beans, QStringLiteral("5"));
+        QCOMPARE(title(), plain);  // the value the file holds again
+        QTest::keyClicks(beans, QStringLiteral("0"));
+        QCOMPARE(title(), marked);
+        Action("mnuSave")->trigger();
+        QCOMPARE(title(), plain);
+        QCOMPARE(int{GetFieldBytes(files_.Bytes("/saves/game.zs1")).beans}, 50);
+        // A stored 0 is shown as 1: Save would change it, so it counts.
+        dialog_.answers.push_back(PutSaveState({5, 0, 0, 20, 0}));
+        Action("mnuLoad")->trigger();
+        QCOMPARE(title(), marked);
+    }
+
+    // Once a file is loaded, leaving a box shows the value that Save writes.
+    void leavingABoxShowsTheValueThatSaveWrites_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("German thousands") << "txtPlayer1HP"
+                                          << "1.000"
+                                          << "1";
+        QTest::newRow("decimals") << "txtPlayer2HP"
+                                  << "1.5"
+                                  << "2";
+        QTest::newRow("a comma") << "txtPlayer1HP"
+                                 << "2,5"
+                                 << "2";
+        QTest::newRow("full-width digits") << "txtPlayer1HP"
+                                           << "１２３"
+                                           << "123";
+        QTest::newRow("full-width Beans") << "txtBeans"
+                                          << "１２"
+                                          << "12";
+        QTest::newRow("emptied Beans") << "txtBeans"
+                                       << ""
+                                       << "0";
+    }
+
+    void leavingABoxShowsTheValueThatSaveWrites() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        dialog_.answers.push_back(PutSaveState({5, 10, 0, 20, 0}));
+        Action("mnuLoad")->trigger();
+        QLineEdit *edit = Box(box.toLatin1().constData());
+        edit->setFocus();
+        edit->selectAll();
+        if (typed.isEmpty()) {
+            QTest::keyClick(edit, Qt::Key_Delete);
+        } else if (typed.front().unicode() > 0x7F) {
+            // As an input method hands over what it composed.
+            QInputMethodEvent composed;
+            composed.setCommitString(typed);
+            QApplication::sendEvent(edit, &composed);
+        } else {
+            QTest::keyClicks(edit, typed);
+        }
+        QCOMPARE(edit->text(), typed);  // as typed while the box has the focus
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QTRY_VERIFY(!edit->hasFocus());
+        QCOMPARE(edit->text(), shown);
+
+        Action("mnuSave")->trigger();
+        const FieldBytes stored = GetFieldBytes(files_.Bytes("/saves/game.zs1"));
+        const int value = box == QLatin1String("txtBeans") ? stored.beans
+                          : box == QLatin1String("txtPlayer1HP")
+                              ? stored.player1_low | stored.player1_high << 8
+                              : stored.player2_low | stored.player2_high << 8;
+        QCOMPARE(QString::number(value), shown);
     }
 
     void loadWithoutANameShowsTheMessage() {

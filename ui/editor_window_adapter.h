@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Korvane editor developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "editor_ports.h"
+#include "save_state_field.h"
+
+namespace korvane {
+
+class FieldBox;
+
+// The main window as the session sees it. Unsaved edits show as Qt's
+// modified marker in the title ("[*]" in the title text): the title reads
+// "Korvane - Quellmark*" while a box holds a value other than the file's.
+class EditorWindowAdapter final : public EditorWindow {
+public:
+    EditorWindowAdapter(QWidget *window, const std::array<FieldBox *, kFieldCount> &boxes)
+        : window_(window), boxes_(boxes) {}
+
+    void SetModified(bool modified) override { window_->setWindowModified(modified); }
+    void FieldCorrected(std::size_t field) override;
+
+private:
+    QWidget *window_;
+    std::array<FieldBox *, kFieldCount> boxes_;
+};
+
+}  // namespace korvane
