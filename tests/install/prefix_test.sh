@@ -61,9 +61,9 @@ cp "$types/game.zs1" "$types/original"
 env -u PATH /usr/bin/gio launch "$prefix/share/applications/$KORVANE_ID.desktop" \
     "$types/game.zs1" >"$korvane_work/editor.log" 2>&1 ||
     fail "gio launch: $(cat "$korvane_work/editor.log")"
-wait_for has_window "Korvane - Quellmark" ||
+wait_for has_window "$main_title" ||
     fail "the installed editor showed no window: $(cat "$korvane_work/editor.log")"
-main_window=$(window_named "Korvane - Quellmark")
+main_window=$(window_named "$main_title")
 korvane_pids+=("$(xdotool getwindowpid "$main_window")")
 xdotool windowactivate --sync "$main_window"
 sleep 0.5

@@ -21,7 +21,7 @@ cp "$state" "$work/original"
 
 step "the main window starts with its exact title, fixed size and no minimise or maximise box"
 start_editor "$editor"
-[ "$(xdotool getwindowname "$main_window")" = "Korvane - Quellmark" ] ||
+[ "$(xdotool getwindowname "$main_window")" = "$title_only" ] ||
     fail "title is '$(xdotool getwindowname "$main_window")'"
 hints=$(xprop -id "$main_window" WM_NORMAL_HINTS)
 min=$(sed -n 's/.*minimum size: \(.*\)/\1/p' <<<"$hints")
@@ -97,7 +97,7 @@ owner=$(xprop -id "$about" WM_TRANSIENT_FOR | awk '{print $NF}')
 [ "$((owner))" != "$((main_window))" ] || fail "the About window is owned by the main window"
 xdotool windowactivate --sync "$main_window"
 keys alt+F4
-wait_for no_window "Korvane - Quellmark" || fail "the main window did not close"
+wait_for no_window "$main_title" || fail "the main window did not close"
 sleep 1
 kill -0 "$editor_pid" 2>/dev/null || fail "the program ended with the About window open"
 has_window "Form1" || fail "the About window closed with the main window"
@@ -125,7 +125,7 @@ expect_output() {  # STATUS STREAM TEXT ARGUMENTS...: end at once with STATUS, T
     timeout 20 "$editor" "$@" >"$work/out" 2>"$work/err" || got=$?
     [ "$got" = "$status" ] || fail "'$*' ended with status $got: $(cat "$work/out" "$work/err")"
     grep -qF -- "$text" "$work/$stream" || fail "'$*' printed no '$text' on $stream: $(cat "$work/$stream")"
-    no_window "Korvane - Quellmark" || fail "'$*' left a window"
+    no_window "$main_title" || fail "'$*' left a window"
 }
 expect_output 0 out "Usage: " --help
 expect_output 0 out "korvane-editor 1.00" --version
@@ -147,10 +147,10 @@ wait_for process_ended "$editor_pid" || fail "the editor did not end when its wi
 
 step "a missing file named on the command line is told and not created"
 start_editor "$editor" "$work/saves/missing.zs1"
-two_windows() { [ "$(windows_named "Korvane - Quellmark")" -ge 2 ]; }
+two_windows() { [ "$(windows_named "$main_title")" -ge 2 ]; }
 wait_for two_windows || fail "no message for the missing file"
 keys Return
-one_window() { [ "$(windows_named "Korvane - Quellmark")" = 1 ]; }
+one_window() { [ "$(windows_named "$main_title")" = 1 ]; }
 wait_for one_window || fail "the message stayed open"
 [ ! -e "$work/saves/missing.zs1" ] || fail "the missing file was created"
 keys alt+F4

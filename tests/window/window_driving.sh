@@ -8,6 +8,12 @@
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/shell_helpers.sh"
 
 step() { echo "-- $*"; }
+# The main window's title, with Qt's marker of unsaved edits or without:
+# "Korvane - Quellmark*" while a value differs from the file's. A message
+# box of the editor has the title alone.
+main_title='Korvane - Quellmark\*?'
+title_only='Korvane - Quellmark'
+
 window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
 windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 has_window() { [ -n "$(window_named "$1")" ]; }
@@ -26,8 +32,8 @@ start_editor() {
     "$@" >"$korvane_work/editor.log" 2>&1 &
     editor_pid=$!
     korvane_pids+=("$editor_pid")
-    wait_for has_window "Korvane - Quellmark" || fail "the main window did not appear"
-    main_window=$(window_named "Korvane - Quellmark")
+    wait_for has_window "$main_title" || fail "the main window did not appear"
+    main_window=$(window_named "$main_title")
     xdotool windowactivate --sync "$main_window"
     sleep 0.5
 }
@@ -38,11 +44,12 @@ put_bytes() {  # FILE OFFSET HEX...
     shift 2
     printf '%b' "$(printf '\\x%s' "$@")" | dd of="$file" bs=1 seek="$offset" conv=notrunc status=none
 }
-# make_save_state FILE: varied bytes, with Beans 5, Player 1 HP 10 and
-# Player 2 HP 20 at their places.
+# make_save_state FILE [HEAD]: the emulator's header (or HEAD instead),
+# varied bytes, with Beans 5, Player 1 HP 10 and Player 2 HP 20 at their
+# places.
 make_save_state() {
     head -c 268181 /dev/urandom >"$1"
-    printf 'KORVANE TEST FIXTURE' | dd of="$1" conv=notrunc status=none
+    printf '%b' "${2:-ZSNES Save State File V0.6\x1a\x3c}" | dd of="$1" conv=notrunc status=none
     put_bytes "$1" 10000 05
     put_bytes "$1" 267923 0a 00
     put_bytes "$1" 268179 14 00

@@ -47,7 +47,7 @@ head -c 1000 /dev/urandom >"$work/saves/short.zs1"
 
 step "the main window with its exact title and a size that can't be changed"
 start_editor run_exe
-[ "$(xdotool getwindowname "$main_window")" = "Korvane - Quellmark" ] ||
+[ "$(xdotool getwindowname "$main_window")" = "$title_only" ] ||
     fail "title is '$(xdotool getwindowname "$main_window")'"
 eval "$(xdotool getwindowgeometry --shell "$main_window")"
 size="${WIDTH}x$HEIGHT"
@@ -58,10 +58,10 @@ eval "$(xdotool getwindowgeometry --shell "$main_window")"
 
 step "a file too short to be a save state is refused, and nothing is enabled"
 open_file "$work/saves/short.zs1"
-two_windows() { [ "$(windows_named "Korvane - Quellmark")" -ge 2 ]; }
+two_windows() { [ "$(windows_named "$main_title")" -ge 2 ]; }
 wait_for two_windows || fail "no message for the short file"
 keys Return
-one_window() { [ "$(windows_named "Korvane - Quellmark")" = 1 ]; }
+one_window() { [ "$(windows_named "$main_title")" = 1 ]; }
 wait_for one_window || fail "the message stayed open"
 [ "$(stat -c %s "$work/saves/short.zs1")" = 1000 ] || fail "the short file was changed"
 
@@ -111,7 +111,7 @@ if [[ "$client_list" == *"$(printf '0x%x' "$about")"* ]]; then
 fi
 xdotool windowactivate --sync "$main_window"
 keys alt+F4
-wait_for no_window "Korvane - Quellmark" || fail "the main window did not close"
+wait_for no_window "$main_title" || fail "the main window did not close"
 sleep 1
 kill -0 "$editor_pid" 2>/dev/null || fail "the program ended with the About window open"
 # Windows makes it the foreground window. Wine 8 asks the X11 window
