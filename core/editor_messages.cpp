@@ -18,8 +18,13 @@ std::string Lines(std::initializer_list<std::string> lines) {
     return text;
 }
 
+// A NUL, which no file's name holds, is shown as the sign for it.
 std::string Quoted(const std::string &file_name) {
-    return "\"" + file_name + "\"";
+    std::string shown;
+    for (const char c : file_name) {
+        shown += c == '\0' ? std::string("\xE2\x90\x80") : std::string(1, c);
+    }
+    return "\"" + shown + "\"";
 }
 
 // What is wrong with the file, whichever command found it.
@@ -56,6 +61,13 @@ std::string WhatIsWrong(const SaveStateProblem &problem, FileCommand command) {
             return Lines(
                 {"Saving into the file " + name + " failed: " + problem.system_reason + ".",
                  "The file may not hold the new values."});
+        case Kind::kCutWhileSaving:
+            return Lines({"Saving into the file " + name +
+                              " failed: another program cut it short or changed its length "
+                              "while it was being saved.",
+                          "The file may not hold the new values."});
+        case Kind::kNulInName:
+            return "The name " + name + " holds a NUL character, so it names no file.";
     }
     return file + " can't be used.";
 }
@@ -65,7 +77,8 @@ std::string WhatIsWrong(const SaveStateProblem &problem, FileCommand command) {
 std::string ProblemMessage(const SaveStateProblem &problem, FileCommand command) {
     const std::string text = WhatIsWrong(problem, command);
     // Every problem but a failed write stops a Save before its first byte.
-    if (command == FileCommand::kSave && problem.kind != Kind::kWriteFailed) {
+    if (command == FileCommand::kSave && problem.kind != Kind::kWriteFailed &&
+        problem.kind != Kind::kCutWhileSaving) {
         return Lines({text, "Nothing was saved."});
     }
     return text;
@@ -76,6 +89,17 @@ std::string NoHeaderQuestion(const std::string &file_name) {
                   "Save would change " + std::to_string(kFieldByteCount) +
                       " bytes at fixed places in it, which damages any other kind of file.",
                   "Load it anyway?"});
+}
+
+std::string ChangedFileQuestion(const std::string &file_name, SaveCheck check) {
+    const std::string what =
+        check == SaveCheck::kOtherFile
+            ? "The name " + Quoted(file_name) +
+                  " now leads to another file than the one the editor loaded it from."
+            : "The file " + Quoted(file_name) +
+                  " has changed since the editor loaded or last saved it: another program "
+                  "has written into it.";
+    return Lines({what, "Save the values shown into it anyway?"});
 }
 
 std::string OutOfRangeMessage(const std::string &file_name) {

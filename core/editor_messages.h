@@ -31,6 +31,10 @@ std::string ProblemMessage(const SaveStateProblem &problem, FileCommand command)
 // states do is loaded: it may be anything, and Save would change bytes in it.
 std::string NoHeaderQuestion(const std::string &file_name);
 
+// The question before a Save into a file that is not the one loaded, or no
+// longer holds what it held (kOtherFile or kChanged).
+std::string ChangedFileQuestion(const std::string &file_name, SaveCheck check);
+
 // A text out of its field's range, which the rules keep from happening.
 std::string OutOfRangeMessage(const std::string &file_name);
 

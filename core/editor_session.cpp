@@ -5,7 +5,6 @@
 
 #include "field_rules.h"
 #include "field_text.h"
-#include "save_state_io.h"
 
 namespace korvane {
 
@@ -68,7 +67,7 @@ void EditorSession::LoadNamed(const std::string &file_name) {
         return;
     }
     loaded_file_name_ = file_name;
-    file_values_ = contents.values;
+    loaded_ = {contents.file, contents.values};
     // Each SetText runs that field's rule before the next value is shown.
     showing_file_ = true;
     for (std::size_t i = 0; i < kFieldCount; ++i) {
@@ -92,8 +91,24 @@ void EditorSession::Save() {
             values[i] =
                 ToFieldValue(kSaveStateFields[i], ParseFieldText(ports_.fields[i].get().Text()));
         }
-        WriteSaveStateFields(files_, loaded_file_name_, values);
+        SaveOutcome outcome = WriteSaveStateFieldsOver(files_, loaded_file_name_, values, loaded_);
+        if (outcome.check != SaveCheck::kAsExpected) {
+            // Another file under the name, or another program's values in
+            // it: the values shown came from what was loaded, and would
+            // undo the other's. Only the user's word writes them.
+            if (!ports_.messages.Ask(ChangedFileQuestion(loaded_file_name_, outcome.check),
+                                     kEditorTitle)) {
+                return;
+            }
+            outcome.file = WriteSaveStateFields(files_, loaded_file_name_, values);
+        }
+        loaded_ = {outcome.file, values};
     } catch (const SaveStateError &error) {
+        const SaveStateProblem::Kind kind = error.problem().kind;
+        if (kind == SaveStateProblem::Kind::kWriteFailed ||
+            kind == SaveStateProblem::Kind::kCutWhileSaving) {
+            loaded_.values_known = false;
+        }
         ports_.messages.Show(ProblemMessage(error.problem(), FileCommand::kSave), kMessageWarning,
                              kEditorTitle);
         return;
@@ -101,7 +116,6 @@ void EditorSession::Save() {
         ports_.messages.Show(OutOfRangeMessage(loaded_file_name_), kMessageWarning, kEditorTitle);
         return;
     }
-    file_values_ = values;
     // The boxes now show what the file holds, as Save wrote it.
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         ShowValueOf(i);
@@ -154,7 +168,7 @@ void EditorSession::UpdateModified() {
     bool modified = false;
     if (!loaded_file_name_.empty() && !showing_file_) {
         for (std::size_t i = 0; i < kFieldCount; ++i) {
-            modified = modified || FieldValue(i) != file_values_[i];
+            modified = modified || FieldValue(i) != loaded_.values[i];
         }
     }
     ports_.window.SetModified(modified);

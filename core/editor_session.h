@@ -12,6 +12,7 @@
 #include "editor_ports.h"
 #include "file_access.h"
 #include "save_state_field.h"
+#include "save_state_io.h"
 #include "text_box.h"
 
 namespace korvane {
@@ -69,8 +70,10 @@ private:
     // Empty until a Load has read a file; Save is enabled exactly when it
     // is not.
     std::string loaded_file_name_;
-    // What the loaded file holds: as Load read it, then as each Save wrote.
-    SaveStateValues file_values_{};
+    // The loaded file and what it holds: as Load read it, then as each Save
+    // wrote. A Save into another file, or over values that another program
+    // wrote, asks first.
+    SaveStateVersion loaded_;
     // While Load shows a file's values: a rule that replaces one ("0" hit
     // points shown as "1") corrects the file, not the user.
     bool showing_file_ = false;

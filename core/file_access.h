@@ -37,10 +37,21 @@ private:
     FileProblem problem_;
 };
 
+// Which file an open file is, whatever name led to it: its device and
+// inode, or on Windows its volume's serial number and its file id. A file
+// renamed over the name, or a link changed to lead elsewhere, is another.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t file = 0;
+
+    friend bool operator==(const FileIdentity &, const FileIdentity &) = default;
+};
+
 struct FileStatus {
     bool is_regular = false;
     bool is_folder = false;
     std::uint64_t size = 0;
+    FileIdentity identity;
 };
 
 // An open file. Every call throws FileAccessError on failure; none of them

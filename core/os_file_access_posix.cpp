@@ -34,6 +34,37 @@ FileProblem ProblemOf(int error) {
     throw FileAccessError(ProblemOf(error), std::strerror(error));
 }
 
+FileStatus StatusOf(const struct stat &st) {
+    FileStatus status;
+    status.is_regular = S_ISREG(st.st_mode);
+    status.is_folder = S_ISDIR(st.st_mode);
+    status.size = status.is_regular ? static_cast<std::uint64_t>(st.st_size) : 0;
+    status.identity = {static_cast<std::uint64_t>(st.st_dev),
+                       static_cast<std::uint64_t>(st.st_ino)};
+    return status;
+}
+
+// What a name leads to that is no regular file: a folder, a device, a pipe,
+// a socket. It is never opened, so a device is not reached and a socket's
+// "no such device" does not stand for "not a regular file".
+class NoRegularFile final : public OpenFile {
+public:
+    explicit NoRegularFile(const FileStatus &status) : status_(status) {}
+
+    FileStatus Status() override { return status_; }
+    void ReadAt(std::uint64_t, std::span<std::uint8_t>) override { Refuse(); }
+    void WriteAt(std::uint64_t, std::span<const std::uint8_t>) override { Refuse(); }
+    void Flush() override {}
+    void Close() override {}
+
+private:
+    [[noreturn]] static void Refuse() {
+        throw FileAccessError(FileProblem::kOther, "not a regular file");
+    }
+
+    FileStatus status_;
+};
+
 class PosixOpenFile final : public OpenFile {
 public:
     explicit PosixOpenFile(int fd) : fd_(fd) {}
@@ -50,11 +81,7 @@ public:
         if (::fstat(fd_, &st) != 0) {
             ThrowErrno(errno);
         }
-        FileStatus status;
-        status.is_regular = S_ISREG(st.st_mode);
-        status.is_folder = S_ISDIR(st.st_mode);
-        status.size = status.is_regular ? static_cast<std::uint64_t>(st.st_size) : 0;
-        return status;
+        return StatusOf(st);
     }
 
     void ReadAt(std::uint64_t offset, std::span<std::uint8_t> bytes) override {
@@ -113,8 +140,18 @@ private:
 }  // namespace
 
 std::unique_ptr<OpenFile> OsFileAccess::Open(const std::string &name, FileOpenMode mode) {
-    // O_NONBLOCK keeps a FIFO or a device from hanging the window before the
-    // file kind is checked; it changes nothing for a regular file.
+    // What the name leads to is looked at before it is opened. Should it
+    // change in between, the caller's look at the open file tells.
+    struct stat st {};
+    if (::stat(name.c_str(), &st) != 0) {
+        ThrowErrno(errno);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        return std::make_unique<NoRegularFile>(StatusOf(st));
+    }
+    // O_NONBLOCK keeps a FIFO or a device that took the name's place from
+    // hanging the window before the file kind is checked again; it changes
+    // nothing for a regular file.
     int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     flags |= mode == FileOpenMode::kRead ? O_RDONLY : O_RDWR;
     int fd;

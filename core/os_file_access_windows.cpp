@@ -127,6 +127,13 @@ public:
                 ThrowLastError();
             }
             status.size = static_cast<std::uint64_t>(size.QuadPart);
+            BY_HANDLE_FILE_INFORMATION information{};
+            if (!::GetFileInformationByHandle(handle_, &information)) {
+                ThrowLastError();
+            }
+            status.identity = {
+                information.dwVolumeSerialNumber,
+                std::uint64_t{information.nFileIndexHigh} << 32 | information.nFileIndexLow};
         }
         return status;
     }

@@ -48,6 +48,7 @@ Kind OpenFailureKind(FileProblem problem) {
 
 struct OpenedSaveState {
     std::unique_ptr<OpenFile> file;
+    FileStatus status;
     bool has_header = false;
 };
 
@@ -66,8 +67,12 @@ std::span<std::uint8_t> ReadUpTo(OpenFile &file, std::uint64_t size, std::uint64
 // anyone reads or writes them. Only a file that does not begin with the
 // emulator's header is looked at near its end, for a zip's end record.
 OpenedSaveState OpenSaveState(FileAccess &files, const std::string &file_name, FileOpenMode mode) {
+    // A NUL ends the name for the system, which would open another file.
+    if (file_name.find('\0') != std::string::npos) {
+        Refuse(Kind::kNulInName, file_name);
+    }
     OpenedSaveState opened;
-    FileStatus status;
+    FileStatus &status = opened.status;
     std::array<std::uint8_t, kArchiveHeadLength> head_bytes{};
     std::vector<std::uint8_t> tail_bytes;
     std::span<std::uint8_t> head;
@@ -135,6 +140,53 @@ std::span<std::uint8_t> FieldBytes(std::array<std::uint8_t, kMaximumFieldWidth> 
     return std::span(buffer).first(static_cast<std::size_t>(field.width));
 }
 
+SaveStateValues ReadFields(OpenFile &file) {
+    SaveStateValues values{};
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        const SaveStateField &field = kSaveStateFields[i];
+        std::array<std::uint8_t, kMaximumFieldWidth> buffer{};
+        const auto bytes = FieldBytes(buffer, field);
+        file.ReadAt(static_cast<std::uint64_t>(field.Offset()), bytes);
+        values[i] = DecodeField(field, bytes);
+    }
+    return values;
+}
+
+// The values are checked before the file is opened: a value that its field
+// can't store would otherwise be cut to its low bits.
+void CheckStorable(const SaveStateValues &values) {
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        const SaveStateField &field = kSaveStateFields[i];
+        if (values[i] < field.StoredMinimum() || values[i] > field.StoredMaximum()) {
+            throw std::out_of_range("the value " + std::to_string(values[i]) +
+                                    " does not fit the field " + std::string(field.name));
+        }
+    }
+}
+
+void WriteFields(OpenedSaveState &opened, const std::string &file_name,
+                 const SaveStateValues &values) {
+    OpenFile &file = *opened.file;
+    try {
+        for (std::size_t i = 0; i < kFieldCount; ++i) {
+            const SaveStateField &field = kSaveStateFields[i];
+            std::array<std::uint8_t, kMaximumFieldWidth> buffer{};
+            const auto bytes = FieldBytes(buffer, field);
+            EncodeField(field, values[i], bytes);
+            file.WriteAt(static_cast<std::uint64_t>(field.Offset()), bytes);
+        }
+        // Another program that cut the file short while the bytes went in
+        // has had it grown back by them, with zeros: never a success.
+        if (file.Status().size != opened.status.size) {
+            Refuse(Kind::kCutWhileSaving, file_name);
+        }
+        file.Flush();
+        file.Close();
+    } catch (const FileAccessError &error) {
+        Refuse(Kind::kWriteFailed, file_name, error.what());
+    }
+}
+
 }  // namespace
 
 SaveStateError::SaveStateError(SaveStateProblem problem)
@@ -144,19 +196,12 @@ SaveStateError::SaveStateError(SaveStateProblem problem)
 
 SaveStateContents ReadSaveState(FileAccess &files, const std::string &file_name) {
     const OpenedSaveState opened = OpenSaveState(files, file_name, FileOpenMode::kRead);
-    OpenFile *file = opened.file.get();
     SaveStateContents contents;
     contents.has_header = opened.has_header;
-    SaveStateValues &values = contents.values;
+    contents.file = opened.status.identity;
     try {
-        for (std::size_t i = 0; i < kFieldCount; ++i) {
-            const SaveStateField &field = kSaveStateFields[i];
-            std::array<std::uint8_t, kMaximumFieldWidth> buffer{};
-            const auto bytes = FieldBytes(buffer, field);
-            file->ReadAt(static_cast<std::uint64_t>(field.Offset()), bytes);
-            values[i] = DecodeField(field, bytes);
-        }
-        file->Close();
+        contents.values = ReadFields(*opened.file);
+        opened.file->Close();
     } catch (const FileAccessError &error) {
         Refuse(Kind::kReadFailed, file_name, error.what());
     }
@@ -167,39 +212,50 @@ SaveStateValues ReadSaveStateFields(FileAccess &files, const std::string &file_n
     return ReadSaveState(files, file_name).values;
 }
 
-void WriteSaveStateFields(FileAccess &files, const std::string &file_name,
-                          const SaveStateValues &values) {
-    // Checked before the file is opened: a value that its field can't store
-    // would otherwise be cut to its low bits.
-    for (std::size_t i = 0; i < kFieldCount; ++i) {
-        const SaveStateField &field = kSaveStateFields[i];
-        if (values[i] < field.StoredMinimum() || values[i] > field.StoredMaximum()) {
-            throw std::out_of_range("the value " + std::to_string(values[i]) +
-                                    " does not fit the field " + std::string(field.name));
+FileIdentity WriteSaveStateFields(FileAccess &files, const std::string &file_name,
+                                  const SaveStateValues &values) {
+    CheckStorable(values);
+    OpenedSaveState opened = OpenSaveState(files, file_name, FileOpenMode::kReadWrite);
+    WriteFields(opened, file_name, values);
+    return opened.status.identity;
+}
+
+SaveOutcome WriteSaveStateFieldsOver(FileAccess &files, const std::string &file_name,
+                                     const SaveStateValues &values,
+                                     const SaveStateVersion &expected) {
+    CheckStorable(values);
+    OpenedSaveState opened = OpenSaveState(files, file_name, FileOpenMode::kReadWrite);
+    SaveOutcome outcome;
+    outcome.file = opened.status.identity;
+    if (opened.status.identity != expected.file) {
+        outcome.check = SaveCheck::kOtherFile;
+    } else {
+        try {
+            if (expected.values_known && ReadFields(*opened.file) != expected.values) {
+                outcome.check = SaveCheck::kChanged;
+            }
+        } catch (const FileAccessError &error) {
+            Refuse(Kind::kReadFailed, file_name, error.what());
         }
     }
-    const auto file = OpenSaveState(files, file_name, FileOpenMode::kReadWrite).file;
-    try {
-        for (std::size_t i = 0; i < kFieldCount; ++i) {
-            const SaveStateField &field = kSaveStateFields[i];
-            std::array<std::uint8_t, kMaximumFieldWidth> buffer{};
-            const auto bytes = FieldBytes(buffer, field);
-            EncodeField(field, values[i], bytes);
-            file->WriteAt(static_cast<std::uint64_t>(field.Offset()), bytes);
+    if (outcome.check != SaveCheck::kAsExpected) {
+        try {
+            opened.file->Close();
+        } catch (const FileAccessError &error) {
+            Refuse(Kind::kReadFailed, file_name, error.what());
         }
-        file->Flush();
-        file->Close();
-    } catch (const FileAccessError &error) {
-        Refuse(Kind::kWriteFailed, file_name, error.what());
+        return outcome;
     }
+    WriteFields(opened, file_name, values);
+    return outcome;
 }
 
 SaveStateValues ReadSaveStateFields(const std::string &file_name) {
     return ReadSaveStateFields(SystemFileAccess(), file_name);
 }
 
-void WriteSaveStateFields(const std::string &file_name, const SaveStateValues &values) {
-    WriteSaveStateFields(SystemFileAccess(), file_name, values);
+FileIdentity WriteSaveStateFields(const std::string &file_name, const SaveStateValues &values) {
+    return WriteSaveStateFields(SystemFileAccess(), file_name, values);
 }
 
 }  // namespace korvane

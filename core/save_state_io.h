@@ -20,12 +20,14 @@ struct SaveStateProblem {
         kNotFound,
         kAccessDenied,  // no permission to open it, or read-only for a write
         kIsFolder,
-        kOpenFailed,   // any other failure to open it; see system_reason
-        kNotRegular,   // a device, a pipe or a socket
-        kArchive,      // an archive or compressed file; see archive_format
-        kTooShort,     // see size
-        kReadFailed,   // see system_reason
-        kWriteFailed,  // a write, the flush or the close; see system_reason
+        kOpenFailed,      // any other failure to open it; see system_reason
+        kNotRegular,      // a device, a pipe or a socket
+        kArchive,         // an archive or compressed file; see archive_format
+        kTooShort,        // see size
+        kReadFailed,      // see system_reason
+        kWriteFailed,     // a write, the flush or the close; see system_reason
+        kCutWhileSaving,  // the file's length changed while Save wrote into it
+        kNulInName,       // a name with a NUL in it, which names no file
     };
 
     Kind kind = Kind::kOpenFailed;
@@ -55,6 +57,24 @@ private:
 struct SaveStateContents {
     SaveStateValues values{};
     bool has_header = false;
+    FileIdentity file;
+};
+
+// Which file a Load read or a Save wrote, and the values that its fields
+// held then: what the next Save expects to find.
+struct SaveStateVersion {
+    FileIdentity file;
+    SaveStateValues values{};
+    // False after a Save that failed once it had begun to write: the fields
+    // may hold the old values or the new, and only the file is checked.
+    bool values_known = true;
+};
+
+// What a Save found before it wrote.
+enum class SaveCheck {
+    kAsExpected,  // the file expected, with the values expected: written
+    kOtherFile,   // the name now leads to another file: nothing written
+    kChanged,     // the file's fields hold other values: nothing written
 };
 
 // Opens the file, reads the fields in table order and closes it. Only the
@@ -68,14 +88,27 @@ SaveStateValues ReadSaveStateFields(FileAccess &files, const std::string &file_n
 SaveStateValues ReadSaveStateFields(const std::string &file_name);
 
 // Opens the file without creating or truncating it, checks it as
-// ReadSaveStateFields does, writes the fields' bytes in table order,
-// flushes them to the device and closes it. Nothing is written unless every
-// check passes, and the file's length never changes. Throws SaveStateError
-// for every failure, kWriteFailed once a byte may have been written, and
-// std::out_of_range, before anything is opened, for a value that its field
-// can't store.
-void WriteSaveStateFields(FileAccess &files, const std::string &file_name,
-                          const SaveStateValues &values);
-void WriteSaveStateFields(const std::string &file_name, const SaveStateValues &values);
+// ReadSaveStateFields does, writes the fields' bytes in table order, checks
+// that the file's length is still the one it had, flushes the bytes to the
+// device and closes it. Nothing is written unless every check passes, and
+// the file's length never changes. Returns the file written. Throws
+// SaveStateError for every failure, kWriteFailed (or kCutWhileSaving) once a
+// byte may have been written, and std::out_of_range, before anything is
+// opened, for a value that its field can't store.
+FileIdentity WriteSaveStateFields(FileAccess &files, const std::string &file_name,
+                                  const SaveStateValues &values);
+FileIdentity WriteSaveStateFields(const std::string &file_name, const SaveStateValues &values);
+
+// As WriteSaveStateFields, but only into the file that `expected` names, and
+// only while its fields hold the values it names; otherwise nothing is
+// written and the answer says why. The check and the write are one open of
+// the file.
+struct SaveOutcome {
+    SaveCheck check = SaveCheck::kAsExpected;
+    FileIdentity file;  // the file written, for kAsExpected
+};
+SaveOutcome WriteSaveStateFieldsOver(FileAccess &files, const std::string &file_name,
+                                     const SaveStateValues &values,
+                                     const SaveStateVersion &expected);
 
 }  // namespace korvane

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "editor_session.h"
 #include "fake_editor_ports.h"
 #include "fake_text_box.h"
@@ -169,7 +171,9 @@ TEST_F(EditorSessionTest, CancelAfterALoadKeepsTheEditsAndReadsNothing) {
     EXPECT_EQ(Texts(), (std::vector<std::string>{"42", "10", "10"}));
     EXPECT_TRUE(save_item.enabled);
     EXPECT_TRUE(window.modified);
-    session.Save();  // still into the file loaded, with the edit
+    messages.answers.push_back(true);  // yes, save over the emulator's values
+    session.Save();                    // still into the file loaded, with the edit
+    EXPECT_EQ(messages.asked.size(), 1u);
     EXPECT_EQ(GetFieldBytes(files.Bytes(name)).beans, 42);
 }
 
@@ -250,6 +254,95 @@ TEST_F(EditorSessionTest, AFileWithoutTheHeaderIsLoadedOnlyIfTheUserSaysYes) {
             }
         }
     }
+}
+
+// Save writes into the file that was loaded, holding what was loaded or last
+// saved; otherwise it asks, and No writes nothing anywhere.
+TEST_F(EditorSessionTest, SaveAsksBeforeWritingIntoAnotherOrAChangedFile) {
+    struct Case {
+        std::string label;
+        std::function<void(MemoryFileAccess &, const std::string &)> meanwhile;
+        std::optional<std::string> question;  // its first line; none: no question
+    };
+    const std::string name = "/saves/game.zs1";
+    const Case cases[] = {
+        {"changed by this editor's Saves only", [](MemoryFileAccess &, const std::string &) {},
+         std::nullopt},
+        {"replaced by a new file",
+         [](MemoryFileAccess &f, const std::string &n) {
+             f.Put(n, {MakeSaveStateBytes(268181, 5)});
+         },
+         "The name \"/saves/game.zs1\" now leads to another file than the one the editor "
+         "loaded it from."},
+        {"written into by another program",
+         [](MemoryFileAccess &f, const std::string &n) { f.WriteInPlace(n, 10000, {77}); },
+         "The file \"/saves/game.zs1\" has changed since the editor loaded or last saved it: "
+         "another program has written into it."},
+    };
+    for (const bool yes : {false, true}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.label + (yes ? ", Yes" : ", No"));
+            LoadFile(PutSaveState(name, {3, 4, 0, 5, 0}));
+            beans.SetText("9");
+            session.Save();  // the editor's own Save, never asked about
+            player1.SetText("44");
+            c.meanwhile(files, name);
+            const std::vector<std::uint8_t> before = files.Bytes(name);
+            messages.asked.clear();
+            messages.answers = {yes};
+
+            session.Save();
+
+            ASSERT_EQ(messages.asked.size(), c.question ? 1u : 0u);
+            if (c.question) {
+                EXPECT_EQ(messages.asked[0].prompt,
+                          *c.question + "\r\nSave the values shown into it anyway?");
+            }
+            const bool written = !c.question || yes;
+            if (written) {
+                EXPECT_EQ(GetFieldBytes(files.Bytes(name)).beans, 9);
+                EXPECT_EQ(GetFieldBytes(files.Bytes(name)).player1_low, 44);
+                EXPECT_FALSE(window.modified);
+                // The file written is the one loaded now: no question again.
+                messages.asked.clear();
+                session.Save();
+                EXPECT_TRUE(messages.asked.empty());
+            } else {
+                EXPECT_TRUE(files.Bytes(name) == before);
+                EXPECT_EQ(player1.Text(), "44");
+                EXPECT_TRUE(window.modified);
+            }
+            EXPECT_TRUE(messages.shown.empty());
+        }
+    }
+}
+
+// Two editors on one file: the second's Save would undo the first's.
+TEST_F(EditorSessionTest, TwoEditorsOnOneFileDoNotSilentlyUndoEachOther) {
+    FakeTextBox other_beans, other_player1, other_player2;
+    FakeMenuItem other_save;
+    FakeOpenFileDialog other_dialog;
+    FakeMessageDialog other_messages;
+    FakeEditorWindow other_window;
+    EditorSession other{{{other_beans, other_player1, other_player2},
+                         other_save,
+                         other_dialog,
+                         other_messages,
+                         other_window,
+                         program},
+                        files};
+    const std::string name = PutSaveState("/saves/game.zs1", {3, 4, 0, 5, 0});
+    LoadFile(name);
+    other.Open(name);
+
+    beans.SetText("5");
+    session.Save();
+    other_player1.SetText("777");
+    other.Save();  // asked, and No is the default
+
+    ASSERT_EQ(other_messages.asked.size(), 1u);
+    EXPECT_EQ(GetFieldBytes(files.Bytes(name)).beans, 5);
+    EXPECT_EQ(GetFieldBytes(files.Bytes(name)).player1_low, 4);
 }
 
 TEST_F(EditorSessionTest, TheTitleMarksValuesThatDifferFromTheFile) {

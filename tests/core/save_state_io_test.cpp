@@ -16,7 +16,10 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #endif
 
 #include "memory_file_access.h"
@@ -46,6 +49,21 @@ struct RealFiles {
         return std::filesystem::exists(FromCoreFileName(path));
     }
     Bytes Contents(const std::string &path) const { return ReadFileBytes(FromCoreFileName(path)); }
+    // A new file renamed over the name, as programs save.
+    void Replace(const std::string &path, const Bytes &bytes) {
+        const std::filesystem::path target = FromCoreFileName(path);
+        const std::filesystem::path copy = target.string() + ".new";
+        WriteFileBytes(copy, bytes);
+        std::filesystem::rename(copy, target);
+    }
+    // Another program writing into the file itself.
+    void WriteInPlace(const std::string &path, std::size_t offset, const Bytes &bytes) {
+        std::fstream file(FromCoreFileName(path), std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(static_cast<std::streamoff>(offset));
+        file.write(reinterpret_cast<const char *>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+        ASSERT_TRUE(file.flush());
+    }
 };
 
 struct FakeFiles {
@@ -62,6 +80,10 @@ struct FakeFiles {
     std::string Missing(const std::string &name) const { return "/fake/" + name; }
     bool Exists(const std::string &path) const { return access.Exists(path); }
     Bytes Contents(const std::string &path) const { return access.Bytes(path); }
+    void Replace(const std::string &path, const Bytes &bytes) { access.Put(path, {bytes}); }
+    void WriteInPlace(const std::string &path, std::size_t offset, const Bytes &bytes) {
+        access.WriteInPlace(path, offset, bytes);
+    }
 };
 
 template <typename Files>
@@ -371,6 +393,56 @@ TYPED_TEST(SaveStateIoTest, RefusesHeaderlessFilesByAZipEndOrAV7TarChecksum) {
     }
 }
 
+// A Save that expects the file that Load read, holding what Load read, writes
+// nothing into another file under the name or over another program's values;
+// the file that it wrote is what the next Save expects.
+TYPED_TEST(SaveStateIoTest, WritesOnlyOverTheFileAndValuesExpected) {
+    const std::string name = this->SaveState({5, 10, 0, 20, 0});
+    const SaveStateContents loaded = ReadSaveState(this->files.access, name);
+    EXPECT_EQ(loaded.values, (SaveStateValues{5, 10, 20}));
+
+    SaveOutcome outcome = WriteSaveStateFieldsOver(this->files.access, name, {6, 10, 20},
+                                                   {loaded.file, loaded.values});
+    EXPECT_EQ(outcome.check, SaveCheck::kAsExpected);
+    EXPECT_EQ(outcome.file, loaded.file);
+    EXPECT_EQ(this->files.Contents(name)[10000], 6);
+    // Its own Save changed the file; the next expects what it wrote.
+    outcome = WriteSaveStateFieldsOver(this->files.access, name, {7, 10, 20},
+                                       {outcome.file, {6, 10, 20}});
+    EXPECT_EQ(outcome.check, SaveCheck::kAsExpected);
+    const SaveStateVersion expected{outcome.file, {7, 10, 20}};
+
+    this->files.WriteInPlace(name, 267923, {99});  // another program's Player 1 HP
+    Bytes before = this->files.Contents(name);
+    EXPECT_EQ(WriteSaveStateFieldsOver(this->files.access, name, {8, 10, 20}, expected).check,
+              SaveCheck::kChanged);
+    EXPECT_TRUE(this->files.Contents(name) == before);
+
+    this->files.Replace(name, MakeSaveStateBytes(268181, 4));
+    before = this->files.Contents(name);
+    const SaveStateVersion after_change{expected.file, {7, 99, 20}};
+    EXPECT_EQ(WriteSaveStateFieldsOver(this->files.access, name, {8, 10, 20}, after_change).check,
+              SaveCheck::kOtherFile);
+    EXPECT_TRUE(this->files.Contents(name) == before);
+    // What the user confirms is written, into the file now under the name.
+    EXPECT_NE(WriteSaveStateFields(this->files.access, name, {8, 10, 20}), expected.file);
+    EXPECT_EQ(this->files.Contents(name)[10000], 8);
+}
+
+// A NUL ends a name for the system, which would then open "state.zs1".
+TYPED_TEST(SaveStateIoTest, ANameWithANulIsRefusedAndNothingElseIsOpened) {
+    const std::string name = this->SaveState({5, 10, 0, 20, 0});
+    const Bytes before = this->files.Contents(name);
+    const std::string with_nul = name + std::string("\0.txt", 5);
+    for (const bool writing : {false, true}) {
+        SCOPED_TRACE(writing ? "save" : "load");
+        const std::optional<SaveStateProblem> problem = Refusal(this->files, with_nul, writing);
+        ASSERT_TRUE(problem);
+        EXPECT_EQ(problem->kind, SaveStateProblem::Kind::kNulInName);
+    }
+    EXPECT_TRUE(this->files.Contents(name) == before);
+}
+
 TYPED_TEST(SaveStateIoTest, RefusesAFolderOnLoadAndOnSave) {
     ExpectRefusedAs(this->files, this->files.CreateFolder("folder.zs1"),
                     SaveStateProblem::Kind::kIsFolder);
@@ -410,6 +482,21 @@ TEST_F(SaveStateFaultTest, EveryFailureWhileSavingIsReported) {
         }
         EXPECT_EQ(files.access.open_now(), 0);
     }
+}
+
+// Cut short by another program while the bytes went in, the file has been
+// grown back by them: a failure, never a success. (A file of exactly the
+// fields' length, cut and grown back to it, can't be told by its length.)
+TEST_F(SaveStateFaultTest, AFileCutShortWhileSavingIsReported) {
+    const std::string longer = files.Create("longer.zs1", MakeSaveStateBytes(300000));
+    files.access.faults.cut_after_first_write = 100;
+    try {
+        WriteSaveStateFields(files.access, longer, {1, 2, 3});
+        ADD_FAILURE() << "the cut was not reported";
+    } catch (const SaveStateError &error) {
+        EXPECT_EQ(error.problem().kind, SaveStateProblem::Kind::kCutWhileSaving);
+    }
+    EXPECT_EQ(files.access.open_now(), 0);
 }
 
 TEST_F(SaveStateFaultTest, AFailedReadIsReported) {
@@ -495,7 +582,15 @@ TEST_F(OsFileTest, NonRegularFilesAreRefusedWithoutWaiting) {
 #else
     const std::string fifo = files.Missing("pipe.zs1");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const std::vector<std::string> names = {fifo, "/dev/null"};
+    // A socket, which open() would refuse with "no such device or address".
+    const std::string socket_name = files.Missing("socket.zs1");
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socket_name.size(), sizeof address.sun_path);
+    std::copy(socket_name.begin(), socket_name.end(), address.sun_path);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    const std::vector<std::string> names = {fifo, socket_name, "/dev/null"};
 #endif
     for (const std::string &name : names) {
         SCOPED_TRACE(name);
@@ -512,6 +607,9 @@ TEST_F(OsFileTest, NonRegularFilesAreRefusedWithoutWaiting) {
             }
         }
     }
+#ifndef _WIN32
+    ::close(listening);
+#endif
 #ifdef _WIN32
     // Nothing was made in the place of LPT2.zs1 either.
     EXPECT_TRUE(std::filesystem::is_empty(files.dir.Path("")));

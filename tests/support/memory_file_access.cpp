@@ -24,6 +24,7 @@ public:
         status.is_regular = entry_.kind == MemoryFileAccess::Kind::kRegular;
         status.is_folder = entry_.kind == MemoryFileAccess::Kind::kFolder;
         status.size = status.is_regular ? entry_.bytes.size() : 0;
+        status.identity = {1, entry_.id};
         return status;
     }
 
@@ -53,6 +54,9 @@ public:
         std::copy(bytes.begin(), bytes.end(),
                   entry_.bytes.begin() + static_cast<std::ptrdiff_t>(offset));
         ++owner_.writes_;
+        if (writes_here_ == 1 && owner_.faults.cut_after_first_write) {
+            entry_.bytes.resize(*owner_.faults.cut_after_first_write);
+        }
     }
 
     void Flush() override {

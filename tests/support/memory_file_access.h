@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -26,6 +28,7 @@ public:
         std::vector<std::uint8_t> bytes;
         Kind kind = Kind::kRegular;
         bool read_only = false;
+        std::uint64_t id = 0;  // the file's identity; each Put makes a new file
     };
 
     struct Faults {
@@ -33,11 +36,25 @@ public:
         bool fail_read = false;
         bool fail_flush = false;
         bool fail_close = false;
+        // Another program cuts the file to this length right after the first
+        // WriteAt of an open file.
+        std::optional<std::size_t> cut_after_first_write;
     };
 
     std::unique_ptr<OpenFile> Open(const std::string &name, FileOpenMode mode) override;
 
-    void Put(const std::string &name, Entry entry) { files_[name] = std::move(entry); }
+    // A file under `name`: a new one, as when a program renames its new copy
+    // over the name, whatever was there before.
+    void Put(const std::string &name, Entry entry) {
+        entry.id = ++last_id_;
+        files_[name] = std::move(entry);
+    }
+    // Another program writing into the file itself, which stays the same.
+    void WriteInPlace(const std::string &name, std::size_t offset,
+                      const std::vector<std::uint8_t> &bytes) {
+        std::vector<std::uint8_t> &file = files_.at(name).bytes;
+        std::copy(bytes.begin(), bytes.end(), file.begin() + static_cast<std::ptrdiff_t>(offset));
+    }
     bool Exists(const std::string &name) const { return files_.contains(name); }
     const std::vector<std::uint8_t> &Bytes(const std::string &name) const {
         return files_.at(name).bytes;
@@ -55,6 +72,7 @@ private:
     friend class MemoryOpenFile;
 
     std::map<std::string, Entry> files_;
+    std::uint64_t last_id_ = 0;
     int opens_ = 0;
     int open_now_ = 0;
     int writes_ = 0;
