@@ -102,6 +102,11 @@ std::string ChangedFileQuestion(const std::string &file_name, SaveCheck check) {
     return Lines({what, "Save the values shown into it anyway?"});
 }
 
+std::string OtherComputerMessage(const std::string &address) {
+    return Lines({"The file " + Quoted(address) + " is on another computer.",
+                  "The editor opens save states on this computer only."});
+}
+
 std::string OutOfRangeMessage(const std::string &file_name) {
     return "A value is out of its range, so nothing was saved into the file " + Quoted(file_name) +
            ".";

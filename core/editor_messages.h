@@ -35,6 +35,9 @@ std::string NoHeaderQuestion(const std::string &file_name);
 // longer holds what it held (kOtherFile or kChanged).
 std::string ChangedFileQuestion(const std::string &file_name, SaveCheck check);
 
+// A file dropped from another computer's folder (file://host/...).
+std::string OtherComputerMessage(const std::string &address);
+
 // A text out of its field's range, which the rules keep from happening.
 std::string OutOfRangeMessage(const std::string &file_name);
 

@@ -3,27 +3,130 @@
 
 #include "command_line.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "core_file_name.h"
 
 #ifdef Q_OS_WIN
-#include <QMessageBox>
+// clang-format off
+#include <windows.h>
+#include <shellapi.h>
+// clang-format on
 #endif
 
 namespace korvane {
+namespace {
 
-CommandLine::CommandLine() : help_(parser_.addHelpOption()), version_(parser_.addVersionOption()) {
+constexpr char kProgramName[] = "korvane-editor";
+
+// The options that Qt's application objects take from the command line, so
+// that the program's own parse, made before they exist, accepts them.
+// Their values are Qt's; an option that Qt does not know stays a usage error.
+constexpr const char *kQtOptionsWithValue[] = {
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "geometry",
+    "qwindowtitle",
+    "title",
+    "qwindowicon",
+    "icon",
+    "session",
+    "display",
+    "name",
+    "style",
+    "stylesheet",
+    "qmljsdebugger",
+    "dialogs",
+    "fontengine",
+    "darkmode",
+    "visual",
+};
+constexpr const char *kQtFlags[] = {"reverse", "widgetcount", "testability",
+                                    "nograb",  "dograb",      "sync"};
+
+// A stand-in for an argument that may be a file's name, so that the parser,
+// which takes text, never needs its bytes: the argument's index behind a
+// character that no option begins with.
+QString Placeholder(std::size_t index) {
+    return QChar(0x1) + QString::number(index);
+}
+
+std::string Absolute(const std::string &name) {
+#ifdef Q_OS_WIN
+    return ToCoreFileName(QFileInfo(QString::fromStdString(name)).absoluteFilePath());
+#else
+    if (name.starts_with('/')) {
+        return name;
+    }
+    std::error_code ignored;
+    std::string folder = std::filesystem::current_path(ignored).native();
+    return folder + (folder.ends_with('/') ? "" : "/") + name;
+#endif
+}
+
+}  // namespace
+
+std::vector<std::string> ProgramArguments(int argc, char *argv[]) {
+#ifdef Q_OS_WIN
+    static_cast<void>(argc);
+    static_cast<void>(argv);
+    int count = 0;
+    LPWSTR *wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 1; i < count; ++i) {
+        arguments.push_back(QString::fromWCharArray(wide[i]).toStdString());
+    }
+    ::LocalFree(wide);
+    return arguments;
+#else
+    return {argv + std::min(argc, 1), argv + argc};
+#endif
+}
+
+int QtArgumentCount(int argc, char *argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0) {
+            return i;
+        }
+    }
+    return argc;
+}
+
+CommandLine::CommandLine()
+    : help_(QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+            QStringLiteral("Displays help on commandline options.")),
+      version_(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+               QStringLiteral("Displays version information.")) {
     parser_.setApplicationDescription(
         QStringLiteral("Edits the Beans and the hit points of a Korvane - Quellmark save state."));
+    // Qt's options are single-dash words: "-reverse" is one option, not -r -e ...
+    parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser_.addOption(help_);
+    parser_.addOption(version_);
+    for (const char *name : kQtOptionsWithValue) {
+        QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser_.addOption(option);
+    }
+    for (const char *name : kQtFlags) {
+        QCommandLineOption option{QString::fromLatin1(name)};
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser_.addOption(option);
+    }
     parser_.addPositionalArgument(QStringLiteral("file"),
                                   QStringLiteral("The save state to open, as File > Load would."),
                                   QStringLiteral("[file]"));
 }
 
-CommandLine::Outcome CommandLine::Parse(const QStringList &arguments) {
-    const QString program =
-        QFileInfo(arguments.value(0, QStringLiteral("korvane-editor"))).baseName();
+CommandLine::Outcome CommandLine::Parse(const std::vector<std::string> &arguments) {
+    const QString program = QLatin1String(kProgramName);
     const auto usage_error = [&](const QString &what) {
         usage_error_ = program + QStringLiteral(": ") + what + QLatin1Char('\n') +
                        QStringLiteral("Usage: ") + program +
@@ -31,7 +134,15 @@ CommandLine::Outcome CommandLine::Parse(const QStringList &arguments) {
                        QStringLiteral(" --help' for more information.\n");
         return Outcome::kUsageError;
     };
-    if (!parser_.parse(arguments)) {
+    QStringList texts{program};
+    bool after_options = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string &argument = arguments[i];
+        const bool option = !after_options && argument.size() > 1 && argument.front() == '-';
+        texts << (option ? QString::fromStdString(argument) : Placeholder(i));
+        after_options = after_options || argument == "--";
+    }
+    if (!parser_.parse(texts)) {
         return usage_error(parser_.errorText());
     }
     if (parser_.isSet(help_)) {
@@ -45,18 +156,36 @@ CommandLine::Outcome CommandLine::Parse(const QStringList &arguments) {
         return usage_error(QStringLiteral("one save state at a time, not %1.").arg(files.size()));
     }
     if (!files.isEmpty()) {
-        file_name_ = files.constFirst().isEmpty()
-                         ? QString()
-                         : QFileInfo(files.constFirst()).absoluteFilePath();
+        const std::string &name = arguments.at(files.constFirst().mid(1).toULongLong());
+        file_name_ = name.empty() ? std::string() : Absolute(name);
     }
     return Outcome::kRun;
 }
 
-void ReportUsageError(const QString &text) {
+QString CommandLine::HelpText() const {
+    // The parser names the program by the path that started it, or by a
+    // stand-in when there is no application object.
+    QString text = parser_.helpText();
+    const qsizetype end = text.indexOf(QStringLiteral(" [options]"));
+    if (text.startsWith(QStringLiteral("Usage: ")) && end > 0) {
+        text.replace(7, end - 7, QLatin1String(kProgramName));
+    }
+    return text;
+}
+
+QString CommandLine::VersionText() {
+    return QLatin1String(kProgramName) + QLatin1Char(' ') + QStringLiteral(KORVANE_VERSION_TEXT) +
+           QLatin1Char('\n');
+}
+
+void ShowCommandLineText(const QString &text, bool error) {
 #ifdef Q_OS_WIN
-    QMessageBox::warning(nullptr, QCoreApplication::applicationName(), text.trimmed());
+    const std::wstring message = text.trimmed().toStdWString();
+    ::MessageBoxW(nullptr, message.c_str(), L"korvane-editor",
+                  MB_OK | (error ? MB_ICONWARNING : MB_ICONINFORMATION));
 #else
-    std::fputs(qPrintable(text), stderr);
+    std::fputs(text.toLocal8Bit().constData(), error ? stderr : stdout);
+    std::fflush(error ? stderr : stdout);
 #endif
 }
 

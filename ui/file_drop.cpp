@@ -4,11 +4,25 @@
 #include "file_drop.h"
 
 #include <QMimeData>
+#include <QSysInfo>
 #include <QUrl>
 
-namespace korvane {
+#include "core_file_name.h"
 
-std::optional<QString> DroppedFile(const QMimeData &data) {
+namespace korvane {
+namespace {
+
+// An address of a file on this computer: no host, "localhost", or this
+// computer's own name. "file://home/user/b.zst" names the host "home".
+bool IsOnThisComputer(const QUrl &url) {
+    const QString host = url.host();
+    return host.isEmpty() || host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0 ||
+           host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+std::optional<DroppedFile> DroppedFileOf(const QMimeData &data) {
     if (!data.hasUrls()) {
         return std::nullopt;
     }
@@ -16,11 +30,32 @@ std::optional<QString> DroppedFile(const QMimeData &data) {
     if (urls.size() != 1 || !urls.constFirst().isLocalFile()) {
         return std::nullopt;
     }
-    const QString path = urls.constFirst().toLocalFile();
+    const QUrl &url = urls.constFirst();
+    DroppedFile dropped;
+#ifdef Q_OS_WIN
+    // Windows names files in UTF-16, and a host is a share of the network
+    // (\\server\share), which Windows opens as any other file.
+    const QString path = url.toLocalFile();
     if (path.isEmpty()) {
         return std::nullopt;
     }
-    return path;
+    dropped.file_name = ToCoreFileName(path);
+#else
+    if (!IsOnThisComputer(url)) {
+        dropped.other_host_address = url.toDisplayString();
+        return dropped;
+    }
+    // The path's own bytes: decoding them as UTF-8, as toLocalFile() does,
+    // would turn a byte that isn't UTF-8 into another character, and so
+    // another file's name.
+    const QByteArray path =
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    if (path.isEmpty()) {
+        return std::nullopt;
+    }
+    dropped.file_name = path.toStdString();
+#endif
+    return dropped;
 }
 
 }  // namespace korvane

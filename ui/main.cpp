@@ -10,30 +10,36 @@
 #include "platform_failure.h"
 
 int main(int argc, char *argv[]) {
-    // QApplication opens the display, where Qt aborts if it can open none;
-    // the watch turns that into advice. It takes Qt's own options; the rest
-    // are the program's.
-    korvane::WatchForPlatformFailure();
-    QApplication app(argc, argv);
-    korvane::EndPlatformFailureWatch();
-    korvane::SetApplicationIdentity();
+    // The command line is read before anything opens a display: --help,
+    // --version and a usage error answer on the terminal, also where no
+    // window could open. The file's name is kept as the bytes it came as.
     korvane::CommandLine command_line;
-    switch (command_line.Parse(QCoreApplication::arguments())) {
+    switch (command_line.Parse(korvane::ProgramArguments(argc, argv))) {
         case korvane::CommandLine::Outcome::kHelp:
-            command_line.ShowHelp();
+            korvane::ShowCommandLineText(command_line.HelpText(), false);
+            return 0;
         case korvane::CommandLine::Outcome::kVersion:
-            command_line.ShowVersion();
+            korvane::ShowCommandLineText(korvane::CommandLine::VersionText(), false);
+            return 0;
         case korvane::CommandLine::Outcome::kUsageError:
-            korvane::ReportUsageError(command_line.UsageError());
+            korvane::ShowCommandLineText(command_line.UsageError(), true);
             return korvane::CommandLine::kUsageErrorStatus;
         case korvane::CommandLine::Outcome::kRun:
             break;
     }
+    // QApplication opens the display, where Qt aborts if it can open none;
+    // the watch turns that into advice. It takes Qt's own options, and sees
+    // nothing after "--", which is the file's name.
+    int qt_argc = korvane::QtArgumentCount(argc, argv);
+    korvane::WatchForPlatformFailure();
+    QApplication app(qt_argc, argv);
+    korvane::EndPlatformFailureWatch();
+    korvane::SetApplicationIdentity();
     korvane::MainForm form;
     form.show();
     // A file named on the command line is loaded once the window is up, so
     // that a message about it stands over the window.
-    if (const std::optional<QString> file = command_line.FileName()) {
+    if (const std::optional<std::string> file = command_line.FileName()) {
         QMetaObject::invokeMethod(
             &form, [&form, name = *file] { form.OpenFile(name); }, Qt::QueuedConnection);
     }

@@ -22,7 +22,6 @@
 #include "about_box.h"
 #include "appearance.h"
 #include "controls.h"
-#include "core_file_name.h"
 #include "field_box.h"
 #include "field_controls.h"
 #include "file_drop.h"
@@ -63,10 +62,10 @@ MainForm::MainForm(const MainFormPorts &ports, QWidget *parent)
         own_dialog_ = std::make_unique<OpenFileDialogAdapter>(this);
         open_dialog = own_dialog_.get();
     }
-    MessageDialog *messages = ports.messages;
-    if (messages == nullptr) {
+    messages_ = ports.messages;
+    if (messages_ == nullptr) {
         own_messages_ = std::make_unique<MessageDialogAdapter>(this);
-        messages = own_messages_.get();
+        messages_ = own_messages_.get();
     }
     CreateControls();
     CreateMenus();
@@ -77,7 +76,7 @@ MainForm::MainForm(const MainFormPorts &ports, QWidget *parent)
     save_item_ = std::make_unique<MenuItemAdapter>(mnu_save_);
     window_ = std::make_unique<EditorWindowAdapter>(this, field_edits_);
     session_ = std::make_unique<EditorSession>(
-        EditorPorts{TextBoxes(field_boxes_), *save_item_, *open_dialog, *messages, *window_,
+        EditorPorts{TextBoxes(field_boxes_), *save_item_, *open_dialog, *messages_, *window_,
                     program_},
         ports.files != nullptr ? *ports.files : SystemFileAccess());
 
@@ -102,8 +101,8 @@ MainForm::MainForm(const MainFormPorts &ports, QWidget *parent)
 
 MainForm::~MainForm() = default;
 
-void MainForm::OpenFile(const QString &file_name) {
-    session_->Open(ToCoreFileName(file_name));
+void MainForm::OpenFile(const std::string &file_name) {
+    session_->Open(file_name);
 }
 
 void MainForm::dragEnterEvent(QDragEnterEvent *event) {
@@ -111,7 +110,7 @@ void MainForm::dragEnterEvent(QDragEnterEvent *event) {
 }
 
 void MainForm::dragMoveEvent(QDragMoveEvent *event) {
-    if (DroppedFile(*event->mimeData())) {
+    if (DroppedFileOf(*event->mimeData())) {
         event->acceptProposedAction();
     } else {
         event->ignore();
@@ -119,13 +118,18 @@ void MainForm::dragMoveEvent(QDragMoveEvent *event) {
 }
 
 void MainForm::dropEvent(QDropEvent *event) {
-    const std::optional<QString> file = DroppedFile(*event->mimeData());
-    if (!file) {
+    const std::optional<DroppedFile> dropped = DroppedFileOf(*event->mimeData());
+    if (!dropped) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
-    OpenFile(*file);
+    if (dropped->file_name) {
+        OpenFile(*dropped->file_name);
+    } else {
+        messages_->Show(OtherComputerMessage(dropped->other_host_address.toStdString()),
+                        kMessageWarning, kEditorTitle);
+    }
 }
 
 void MainForm::closeEvent(QCloseEvent *event) {

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <string>
 
 #include "editor_session.h"
 #include "editor_window_adapter.h"
@@ -45,8 +46,9 @@ public:
     ~MainForm() override;
 
     // Loads a save state named outside the Open dialog (on the command
-    // line, or dropped on the window) as File > Load loads the one chosen.
-    void OpenFile(const QString &file_name);
+    // line, or dropped on the window) as File > Load loads the one chosen;
+    // the name as the core takes it (core_file_name.h).
+    void OpenFile(const std::string &file_name);
 
 protected:
     // One local file dropped anywhere on the window is opened; any other
@@ -69,6 +71,7 @@ private:
 
     std::unique_ptr<OpenFileDialog> own_dialog_;
     std::unique_ptr<MessageDialog> own_messages_;
+    MessageDialog *messages_ = nullptr;
     std::array<std::unique_ptr<TextBoxAdapter>, kFieldCount> field_boxes_;
     std::unique_ptr<MenuItemAdapter> save_item_;
     std::unique_ptr<EditorWindowAdapter> window_;

@@ -55,7 +55,7 @@ int main(int argc, char **argv) {
     const auto short_path = dir.Path("old.zs1");
     const std::vector<std::uint8_t> short_bytes = MakeSaveStateBytes(kOldMinimumSize);
     WriteFileBytes(short_path, short_bytes);
-    form.OpenFile(QString::fromStdString(CoreFileName(short_path)));
+    form.OpenFile(CoreFileName(short_path));
     Check(messages.shown.size() == 1 &&
               messages.shown[0].prompt.find("at least 268437 bytes") != std::string::npos,
           "a file of the old minimum size is refused as too short");
@@ -74,7 +74,7 @@ int main(int argc, char **argv) {
     bytes[268436] = 0x01;
     const auto path = dir.Path("new.zs1");
     WriteFileBytes(path, bytes);
-    form.OpenFile(QString::fromStdString(CoreFileName(path)));
+    form.OpenFile(CoreFileName(path));
     Check(messages.shown.size() == 1, "a state with the fourth field loads");
     Check(player3->text() == QStringLiteral("300"), "txtPlayer3HP shows 300");
 

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Korvane editor developers
 // SPDX-License-Identifier: MIT
 
-// What the program makes of its arguments, once Qt has taken its own.
+// What the program makes of its arguments, read before the application
+// object and its display exist.
 
+#include <QByteArrayList>
 #include <QDir>
 #include <QTest>
 
@@ -16,48 +18,56 @@ class CommandLineTest : public QObject {
 
 private slots:
     void parse_data() {
-        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArrayList>("arguments");
         QTest::addColumn<Outcome>("outcome");
-        QTest::addColumn<QString>("file");   // "-": none named
-        QTest::addColumn<QString>("error");  // a part of the usage error
-        const QString here = QDir::currentPath();
-        QTest::newRow("nothing") << QStringList{} << Outcome::kRun << "-"
-                                 << "";
-        QTest::newRow("absolute file")
-            << QStringList{"/saves/game.zs1"} << Outcome::kRun << "/saves/game.zs1"
-            << "";
-        QTest::newRow("relative file")
-            << QStringList{"saves/game.zs1"} << Outcome::kRun << here + "/saves/game.zs1"
-            << "";
-        QTest::newRow("a name like an option, after --")
-            << QStringList{"--", "--odd.zs1"} << Outcome::kRun << here + "/--odd.zs1"
-            << "";
-        QTest::newRow("empty name") << QStringList{""} << Outcome::kRun << ""
-                                    << "";
-        QTest::newRow("non-ASCII name") << QStringList{"/saves/Spielstand \u00e4.zs1"}
-                                        << Outcome::kRun << "/saves/Spielstand \u00e4.zs1"
-                                        << "";
-        QTest::newRow("--help") << QStringList{"--help"} << Outcome::kHelp << "-"
-                                << "";
-        QTest::newRow("-h with a file") << QStringList{"-h", "a.zs1"} << Outcome::kHelp << "-"
-                                        << "";
-        QTest::newRow("--version") << QStringList{"--version"} << Outcome::kVersion << "-"
-                                   << "";
-        QTest::newRow("two files") << QStringList{"a.zs1", "b.zs1"} << Outcome::kUsageError << "-"
-                                   << "one save state at a time";
-        QTest::newRow("unknown option") << QStringList{"--bogus"} << Outcome::kUsageError << "-"
-                                        << "Unknown option 'bogus'";
+        QTest::addColumn<QByteArray>("file");  // "-": none named
+        QTest::addColumn<QString>("error");    // a part of the usage error
+        const QByteArray here = QDir::currentPath().toUtf8();
+        const auto run = [](const char *label, QByteArrayList arguments, QByteArray file) {
+            QTest::newRow(label) << arguments << Outcome::kRun << file << QString();
+        };
+        const auto refused = [](const char *label, QByteArrayList arguments, const char *error) {
+            QTest::newRow(label) << arguments << Outcome::kUsageError << QByteArray("-")
+                                 << QString::fromUtf8(error);
+        };
+        run("nothing", {}, "-");
+        run("absolute file", {"/saves/game.zs1"}, "/saves/game.zs1");
+        run("relative file", {"saves/game.zs1"}, here + "/saves/game.zs1");
+        run("a name like an option, after --", {"--", "--odd.zs1"}, here + "/--odd.zs1");
+        run("one of Qt's options, after --", {"--", "-reverse"}, here + "/-reverse");
+        run("empty name", {""}, "");
+        run("non-ASCII name", {"/saves/Spielstand \xc3\xa4.zs1"},
+            "/saves/Spielstand \xc3\xa4.zs1");
+        // A name is bytes: one that isn't UTF-8 stays as it is, never
+        // becomes the name with a replacement character in it.
+        run("name that isn't UTF-8", {"/saves/bad\xff.zs1"}, "/saves/bad\xff.zs1");
+        run("Qt's options are Qt's", {"-reverse", "-platform", "xcb", "-style=fusion", "a.zs1"},
+            here + "/a.zs1");
+        QTest::newRow("--help") << QByteArrayList{"--help"} << Outcome::kHelp << QByteArray("-")
+                                << QString();
+        QTest::newRow("-h with a file")
+            << QByteArrayList{"-h", "a.zs1"} << Outcome::kHelp << QByteArray("-") << QString();
+        QTest::newRow("--version")
+            << QByteArrayList{"--version"} << Outcome::kVersion << QByteArray("-") << QString();
+        refused("two files", {"a.zs1", "b.zs1"}, "one save state at a time");
+        refused("unknown option", {"--bogus"}, "Unknown option 'bogus'");
+        refused("Qt's help of its own options", {"--help-all"}, "Unknown option 'help-all'");
+        refused("letters run together", {"-hv"}, "Unknown option 'hv'");
     }
 
     void parse() {
-        QFETCH(QStringList, arguments);
+        QFETCH(QByteArrayList, arguments);
         QFETCH(Outcome, outcome);
-        QFETCH(QString, file);
+        QFETCH(QByteArray, file);
         QFETCH(QString, error);
+        std::vector<std::string> given;
+        for (const QByteArray &argument : arguments) {
+            given.push_back(argument.toStdString());
+        }
         CommandLine command_line;
-        QCOMPARE(command_line.Parse(QStringList{"/usr/bin/korvane-editor"} + arguments), outcome);
+        QCOMPARE(command_line.Parse(given), outcome);
         if (outcome == Outcome::kRun) {
-            QCOMPARE(command_line.FileName().value_or(QStringLiteral("-")), file);
+            QCOMPARE(QByteArray::fromStdString(command_line.FileName().value_or("-")), file);
         }
         if (outcome == Outcome::kUsageError) {
             const QStringList lines = command_line.UsageError().split(QLatin1Char('\n'));
@@ -66,6 +76,23 @@ private slots:
             QVERIFY2(lines.value(0).contains(error), qPrintable(lines.value(0)));
             QCOMPARE(lines.value(1), QStringLiteral("Usage: korvane-editor [options] [file]"));
         }
+    }
+
+    // The help names the program by its own name, lists its own options
+    // and no option of Qt's, and points to no help it doesn't give.
+    void helpAndVersion() {
+        CommandLine command_line;
+        QCOMPARE(command_line.Parse({"--help"}), Outcome::kHelp);
+        const QString help = command_line.HelpText();
+        QVERIFY2(help.startsWith(QStringLiteral("Usage: korvane-editor [options] [file]\n")),
+                 qPrintable(help));
+        for (const char *shown : {"--help", "--version", "file"}) {
+            QVERIFY2(help.contains(QLatin1String(shown)), shown);
+        }
+        for (const char *hidden : {"help-all", "platform", "reverse"}) {
+            QVERIFY2(!help.contains(QLatin1String(hidden)), hidden);
+        }
+        QCOMPARE(CommandLine::VersionText(), QStringLiteral("korvane-editor 1.00\n"));
     }
 };
 

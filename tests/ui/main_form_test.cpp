@@ -20,6 +20,7 @@
 #include <QPixmap>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QSysInfo>
 #include <QTest>
 #include <QUrl>
 #include <QWindow>
@@ -565,32 +566,69 @@ private slots:
     }
 
     // What a file manager drops on the window, onto the picture or onto a
-    // text box: one local file is opened as File > Load opens one; nothing
-    // else is taken.
+    // text box: one file on this computer is opened as File > Load opens
+    // one, by the bytes of its address's path; a file on another computer
+    // is told; nothing else is taken.
     void droppingAFile_data() {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QList<QUrl>>("urls");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("opened");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QByteArray>("opened");  // the name opened; empty: none
+        QTest::addColumn<QString>("message");    // a part of the message; empty: none
         const QUrl state = QUrl::fromLocalFile(QStringLiteral("/saves/game.zs1"));
         const QUrl other = QUrl::fromLocalFile(QStringLiteral("/saves/other.zs1"));
-        QTest::newRow("one file on the picture") << "Picture1" << QList<QUrl>{state} << "" << true;
-        QTest::newRow("one file on a text box") << "txtBeans" << QList<QUrl>{state} << "" << true;
-        QTest::newRow("two files") << "Picture1" << QList<QUrl>{state, other} << "" << false;
+        const auto url = [](const QString &address) {
+            return QList<QUrl>{QUrl(address, QUrl::StrictMode)};
+        };
+        const QByteArray game = "/saves/game.zs1";
+        QTest::newRow("one file on the picture")
+            << "Picture1" << QList<QUrl>{state} << "" << true << game << "";
+        QTest::newRow("one file on a text box")
+            << "txtBeans" << QList<QUrl>{state} << "" << true << game << "";
+        QTest::newRow("localhost")
+            << "Picture1" << url("file://localhost/saves/game.zs1") << "" << true << game << "";
+        QTest::newRow("this computer's name")
+            << "Picture1" << url("file://" + QSysInfo::machineHostName() + "/saves/game.zs1") << ""
+            << true << game << "";
+#ifndef Q_OS_WIN
+        QTest::newRow("a name that isn't UTF-8")
+            << "Picture1" << url("file:///saves/u%FF.zs1") << "" << true
+            << QByteArray("/saves/u\xff.zs1") << "";
+        QTest::newRow("another computer, named home")
+            << "Picture1" << url("file://home/saves/game.zs1") << "" << true << QByteArray()
+            << "is on another computer";
+        QTest::newRow("a NUL in the name")
+            << "Picture1" << url("file:///saves/game.zs1%00.txt") << "" << true << QByteArray()
+            << "holds a NUL character";
+#endif
+        QTest::newRow("two files")
+            << "Picture1" << QList<QUrl>{state, other} << "" << false << QByteArray() << "";
         QTest::newRow("two files on a text box")
-            << "txtPlayer1HP" << QList<QUrl>{state, other} << "" << false;
-        QTest::newRow("a remote file")
-            << "Picture1" << QList<QUrl>{QUrl(QStringLiteral("https://example.org/game.zs1"))}
-            << "" << false;
-        QTest::newRow("text") << "Picture1" << QList<QUrl>{} << "/saves/game.zs1" << false;
+            << "txtPlayer1HP" << QList<QUrl>{state, other} << "" << false << QByteArray() << "";
+        QTest::newRow("a web address") << "Picture1" << url("https://example.org/game.zs1") << ""
+                                       << false << QByteArray() << "";
+        QTest::newRow("text") << "Picture1" << QList<QUrl>{} << "/saves/game.zs1" << false
+                              << QByteArray() << "";
     }
 
     void droppingAFile() {
         QFETCH(QString, target);
         QFETCH(QList<QUrl>, urls);
         QFETCH(QString, text);
-        QFETCH(bool, opened);
-        PutSaveState({42, 7, 0, 9, 0});
+        QFETCH(bool, accepted);
+        QFETCH(QByteArray, opened);
+        QFETCH(QString, message);
+        for (const std::string name :
+             {"/saves/game.zs1", "/saves/u\xff.zs1", "/saves/u\xef\xbf\xbd.zs1"}) {
+            std::vector<std::uint8_t> bytes = MakeSaveStateBytes(268181);
+            SetFieldBytes(bytes, {42, 7, 0, 9, 0});
+            files_.Put(name, {bytes});
+        }
+        std::vector<std::string> names_opened;
+        files_.on_open = [&](const std::string &name, FileOpenMode) {
+            names_opened.push_back(name);
+        };
         QWidget *widget = form_->findChild<QWidget *>(target);
         QVERIFY(widget != nullptr);
         QMimeData data;
@@ -598,8 +636,8 @@ private slots:
             // File managers give the addresses as text too.
             data.setUrls(urls);
             QStringList lines;
-            for (const QUrl &url : urls) {
-                lines << url.toString();
+            for (const QUrl &address : urls) {
+                lines << address.toString();
             }
             data.setText(lines.join(QLatin1Char('\n')));
         } else {
@@ -608,25 +646,33 @@ private slots:
         const QPointF at(widget->rect().center());
         QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(widget, &enter);
-        QCOMPARE(enter.isAccepted(), opened);
+        QCOMPARE(enter.isAccepted(), accepted);
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(widget, &drop);
-        QCOMPARE(drop.isAccepted(), opened);
+        QCOMPARE(drop.isAccepted(), accepted);
 
+        const bool loaded = !opened.isEmpty();
         const QStringList texts{Box("txtBeans")->text(), Box("txtPlayer1HP")->text(),
                                 Box("txtPlayer2HP")->text()};
-        QCOMPARE(texts, opened ? QStringList({"42", "7", "9"}) : QStringList({"", "", ""}));
-        QCOMPARE(Action("mnuSave")->isEnabled(), opened);
-        QCOMPARE(files_.opens(), opened ? 1 : 0);
+        QCOMPARE(texts, loaded ? QStringList({"42", "7", "9"}) : QStringList({"", "", ""}));
+        QCOMPARE(Action("mnuSave")->isEnabled(), loaded);
+        QCOMPARE(names_opened, loaded ? std::vector<std::string>{opened.toStdString()}
+                                      : std::vector<std::string>{});
         QCOMPARE(dialog_.shown, 0);
-        QVERIFY(messages_.shown.empty());
-        if (opened) {
-            QCOMPARE(dialog_.FileName(), std::string("/saves/game.zs1"));
+        if (message.isEmpty()) {
+            QVERIFY(messages_.shown.empty());
+        } else {
+            QCOMPARE(messages_.shown.size(), std::size_t{1});
+            QVERIFY2(QString::fromStdString(messages_.shown[0].prompt).contains(message),
+                     messages_.shown[0].prompt.c_str());
+        }
+        if (loaded) {
+            QCOMPARE(dialog_.FileName(), opened.toStdString());
         }
     }
 
     void openingANamedFileReportsWhatLoadReports() {
-        form_->OpenFile(QStringLiteral("/saves/missing.zs1"));
+        form_->OpenFile("/saves/missing.zs1");
         QCOMPARE(messages_.shown.size(), std::size_t{1});
         QVERIFY(messages_.shown[0].prompt.find("does not exist") != std::string::npos);
         QVERIFY(!Action("mnuSave")->isEnabled());

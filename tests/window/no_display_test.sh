@@ -27,6 +27,20 @@ status=$(start "$program")
 grep -q 'korvane-editor: cannot open a window: no display was found' "$work/err.log" ||
     fail "no display: $(cat "$work/err.log")"
 
+# The command line answers without a display: nothing there needs one.
+status=$(start "$program" --help)
+[ "$status" = 0 ] || fail "--help without a display: status $status: $(cat "$work/err.log")"
+head -n 1 "$work/out.log" | grep -qx 'Usage: korvane-editor \[options\] \[file\]' ||
+    fail "--help: $(cat "$work/out.log")"
+! grep -q -- '--help-all' "$work/out.log" || fail "--help points to a help it does not give"
+status=$(start "$program" --version)
+[ "$status" = 0 ] || fail "--version without a display: status $status"
+grep -qx 'korvane-editor 1.00' "$work/out.log" || fail "--version: $(cat "$work/out.log")"
+status=$(start "$program" --bogus)
+[ "$status" = 2 ] || fail "a usage error without a display: status $status"
+grep -q "Unknown option 'bogus'" "$work/err.log" || fail "--bogus: $(cat "$work/err.log")"
+[ ! -s "$work/out.log" ] || fail "a usage error printed on standard output"
+
 plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null ||
     echo "/usr/lib/$(gcc -print-multiarch)/qt6/plugins")
 [ -f "$plugins/platforms/libqxcb.so" ] || fail "no X11 plugin in $plugins"

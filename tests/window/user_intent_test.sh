@@ -36,6 +36,8 @@ load_through_dialog() {  # FILE
 two_windows() { [ "$(windows_named "$main_title")" -ge 2 ]; }
 one_window() { [ "$(windows_named "$main_title")" = 1 ]; }
 title() { xdotool getwindowname "$main_window"; }
+# The title follows an edit once the window system has it.
+title_is() { [ "$(title)" = "$1" ]; }
 # The opens of FILE by the editor's own file access, which alone opens
 # without blocking (Qt's dialog also looks into the files it lists).
 editor_opens() { grep -c "\"$1\", O_[A-Z]*|O_NOCTTY|O_NONBLOCK" "$work/strace.log" || true; }
@@ -60,7 +62,7 @@ for key in Escape Return; do
     keys Escape
     sleep 0.5
     cmp -s "$saves/plain.zs1" "$work/plain.original" || fail "No wrote into the file ($key)"
-    [ "$(title)" = "$title_only" ] || fail "the title is '$(title)' after No"
+    title_is "$title_only" || fail "the title is '$(title)' after No"
 done
 quit
 
@@ -84,7 +86,7 @@ one_window || fail "a state with the header was asked about"
 
 step "Cancel after edits keeps them, reads nothing, and Save writes them"
 type_the_fields
-[ "$(title)" = "Korvane - Quellmark*" ] || fail "the title shows no unsaved edits: '$(title)'"
+wait_for title_is "Korvane - Quellmark*" || fail "the title shows no unsaved edits: '$(title)'"
 opens=$(editor_opens "$saves/state.zs1")
 [ "$opens" = 1 ] || fail "the state was opened $opens times by the Load"
 menu l
@@ -95,11 +97,10 @@ wait_for no_window "$dialog_title" || fail "Escape left the Open dialog open"
 sleep 0.5
 one_window || fail "Cancel after a Load showed a message"
 [ "$(editor_opens "$saves/state.zs1")" = 1 ] || fail "Cancel read the file again"
-[ "$(title)" = "Korvane - Quellmark*" ] || fail "Cancel dropped the unsaved edits: '$(title)'"
+title_is "Korvane - Quellmark*" || fail "Cancel dropped the unsaved edits: '$(title)'"
 menu s
 check_the_saved_fields "$saves/state.zs1" "$work/state.original"
-wait_for_title() { [ "$(title)" = "$title_only" ]; }
-wait_for wait_for_title || fail "the title still shows unsaved edits after Save: '$(title)'"
+wait_for title_is "$title_only" || fail "the title still shows unsaved edits after Save: '$(title)'"
 
 step "what the boxes show on leaving them is what Save writes"
 # "1.000" is one thousand under a German keyboard, and reads 1; full-width
