@@ -25,6 +25,7 @@
 #include "field_controls.h"
 #include "field_rules.h"
 #include "file_drop.h"
+#include "menu_speech.h"
 #include "message_dialog_adapter.h"
 #include "open_file_dialog_adapter.h"
 #include "os_file_access.h"
@@ -81,7 +82,7 @@ MainForm::MainForm(const MainFormPorts &ports, QWidget *parent)
     // field's rule.
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         connect(field_edits_[i], &QLineEdit::textChanged, this,
-                [this, i] { ApplyFieldRule(kSaveStateFields[i], *field_boxes_[i]); });
+                [this, i](QString typed) { ApplyRuleAndSpeak(i, typed); });
     }
 
     // A file dragged onto a text box is a file to open too, not text to
@@ -190,6 +191,8 @@ void MainForm::CreateControls() {
         edit->setMaxLength(control.max_length);
         // A screen reader announces the box by its label.
         edit->setAccessibleName(QString::fromUtf8(control.caption));
+        const SaveStateField &field = kSaveStateFields[FieldIndex(control.field)];
+        edit->SetRange(field.Minimum(), field.maximum);
         field_edits_[FieldIndex(control.field)] = edit;
         setTabOrder(previous, edit);
         previous = edit;
@@ -226,6 +229,14 @@ void MainForm::CreateMenus() {
     f10->setObjectName(QStringLiteral("menuBarKey"));
     connect(f10, &QShortcut::activated, this,
             [this, mnu_file] { menuBar()->setActiveAction(mnu_file->menuAction()); });
+    KeepMenusSpoken(menuBar());
+}
+
+void MainForm::ApplyRuleAndSpeak(std::size_t field, const QString &typed) {
+    ApplyFieldRule(kSaveStateFields[field], *field_boxes_[field]);
+    if (field_edits_[field]->text() != typed) {
+        field_edits_[field]->AnnounceCorrection();
+    }
 }
 
 }  // namespace korvane

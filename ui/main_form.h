@@ -23,6 +23,8 @@ class QLineEdit;
 
 namespace korvane {
 
+class FieldBox;
+
 // What the main window's commands reach beyond its widgets. Each one left
 // out is the desktop's own: Qt's Open dialog and message box, and the
 // system's files. Tests give fakes.
@@ -59,10 +61,13 @@ protected:
 private:
     void CreateControls();
     void CreateMenus();
+    // A field's rule after its box's text changed to TYPED; a screen reader
+    // hears the text that the rule put in its place.
+    void ApplyRuleAndSpeak(std::size_t field, const QString &typed);
 
     QWidget *picture1_ = nullptr;
     // The fields' text boxes, in the field table's order.
-    std::array<QLineEdit *, kFieldCount> field_edits_{};
+    std::array<FieldBox *, kFieldCount> field_edits_{};
     QAction *mnu_save_ = nullptr;
 
     std::unique_ptr<OpenFileDialog> own_dialog_;
