@@ -30,6 +30,8 @@ public:
     }
 };
 
+// The notice's accessible object, a notification. To Qt's meta-object system
+// the notice is a plain QWidget, so it is known by its name.
 QAccessibleInterface *NoticeAccessible(const QString &class_name, QObject *object) {
     if (class_name == QLatin1String("QWidget") && object != nullptr &&
         object->objectName() == QLatin1String("correctionNotice") && object->isWidgetType()) {
@@ -43,11 +45,9 @@ QAccessibleInterface *NoticeAccessible(const QString &class_name, QObject *objec
 
 FieldBox::FieldBox(QWidget *parent) : QLineEdit(parent) {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    static const bool factory_installed = [] {
-        QAccessible::installFactory(NoticeAccessible);
-        return true;
-    }();
-    (void)factory_installed;
+    // Once for the program, before any notice is asked for.
+    [[maybe_unused]] static const bool factory_installed =
+        (QAccessible::installFactory(NoticeAccessible), true);
     notice_ = new CorrectionNotice(this);
 #endif
 }
@@ -61,6 +61,7 @@ void FieldBox::AnnounceCorrection() {
     QAccessibleAnnouncementEvent announcement(this, text());
     QAccessible::updateAccessibility(&announcement);
 #else
+    // Hidden first, so that the same text corrected twice is heard twice.
     notice_->hide();
     notice_->setAccessibleName(text());
     notice_->show();

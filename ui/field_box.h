@@ -31,8 +31,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // Speaks a correction where Qt has no announcement (before 6.8).
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Speaks a correction where Qt has no announcement.
     QWidget *notice_ = nullptr;
+#endif
 };
 
 }  // namespace korvane
