@@ -105,12 +105,12 @@ private slots:
     void eachBoxDescribesItsRange_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("description");
-        QTest::newRow("Player 1 HP") << "txtPlayer1HP"
-                                     << "1 to 32767";
-        QTest::newRow("Player 2 HP") << "txtPlayer2HP"
-                                     << "1 to 32767";
-        QTest::newRow("Beans") << "txtBeans"
-                               << "0 to 255";
+        const auto row = [](const char *box, const char *description) {
+            QTest::newRow(box) << QString::fromLatin1(box) << QString::fromLatin1(description);
+        };
+        row("txtPlayer1HP", "1 to 32767");
+        row("txtPlayer2HP", "1 to 32767");
+        row("txtBeans", "0 to 255");
     }
 
     void eachBoxDescribesItsRange() {
@@ -127,24 +127,19 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("spoken");
-        QTest::newRow("Beans above the maximum") << "txtBeans"
-                                                 << "999" << QStringList{"255"};
-        QTest::newRow("Beans below the minimum") << "txtBeans"
-                                                 << "-5" << QStringList{"0"};
-        QTest::newRow("Beans in range") << "txtBeans"
-                                        << "25" << QStringList{};
-        QTest::newRow("Beans not a number") << "txtBeans"
-                                            << "abc" << QStringList{};
-        QTest::newRow("HP above the maximum") << "txtPlayer1HP"
-                                              << "40000" << QStringList{"32767"};
-        QTest::newRow("HP zero") << "txtPlayer2HP"
-                                 << "0" << QStringList{"1"};
-        QTest::newRow("HP a letter first") << "txtPlayer1HP"
-                                           << "abc" << QStringList{"1"};
-        QTest::newRow("HP twice") << "txtPlayer2HP"
-                                  << "400009" << QStringList{"32767", "32767"};
-        QTest::newRow("HP in range") << "txtPlayer1HP"
-                                     << "32767" << QStringList{};
+        const auto row = [](const char *box, const char *typed, const QStringList &spoken) {
+            QTest::addRow("%s \"%s\"", box, typed)
+                << QString::fromLatin1(box) << QString::fromLatin1(typed) << spoken;
+        };
+        row("txtBeans", "999", {"255"});
+        row("txtBeans", "-5", {"0"});
+        row("txtBeans", "25", {});
+        row("txtBeans", "abc", {});
+        row("txtPlayer1HP", "40000", {"32767"});
+        row("txtPlayer2HP", "0", {"1"});
+        row("txtPlayer1HP", "abc", {"1"});                  // "a" becomes "1", then "bc" follows
+        row("txtPlayer2HP", "400009", {"32767", "32767"});  // the same text, heard twice
+        row("txtPlayer1HP", "32767", {});
     }
 
     void aCorrectionIsSpoken() {
@@ -152,20 +147,15 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QStringList, spoken);
         if (!QAccessible::isActive()) {
-            QSKIP(
-                "Qt tells a screen reader nothing without an accessibility bridge, as offscreen");
+            QSKIP("Qt sends no accessibility events without a bridge, as offscreen");
         }
         QLineEdit *edit = Box(box);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         edit->setFocus(Qt::TabFocusReason);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(edit);
+        const QString range = accessible->text(QAccessible::Description);
         QTest::keyClicks(edit, typed);
         QCOMPARE(::spoken, spoken);
-        // The range stays in the description.
-        const QString description =
-            QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description);
-        QVERIFY2(description.endsWith(QLatin1String(" to 255")) ||
-                     description.endsWith(QLatin1String(" to 32767")),
-                 qPrintable(description));
+        QCOMPARE(accessible->text(QAccessible::Description), range);
     }
 
     // Going on to the next menu, Qt's menu bar gives the focus back to the
@@ -194,8 +184,7 @@ private slots:
         QFETCH(QList<QKeyCombination>, keys);
         QFETCH(QString, focus);
         if (!QAccessible::isActive()) {
-            QSKIP(
-                "Qt tells a screen reader nothing without an accessibility bridge, as offscreen");
+            QSKIP("Qt sends no accessibility events without a bridge, as offscreen");
         }
         Box(QStringLiteral("txtPlayer1HP"))->setFocus();
         for (const QKeyCombination key : keys) {

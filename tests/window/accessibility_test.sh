@@ -43,32 +43,42 @@ since() { tail -n "+$(($1 + 1))" "$events"; }
 last_focus() { since "$1" | awk -F '\t' '$1 == "focus:" { last = $3 ": " $4 } END { print last }'; }
 # shellcheck disable=SC2317  # called by wait_for
 focus_is() { [ "$(last_focus "$1")" = "$2" ]; }
+# expect_focus MARK ROLE_AND_NAME WHAT: fails unless the object is the last
+# to have got the focus since MARK, naming the events that came.
+expect_focus() {
+    wait_for focus_is "$1" "$2" || fail "$3 focused $(last_focus "$1"), after: $(since "$1")"
+}
+# back_to_the_box MARK: two Escapes close the menu and leave the menu bar;
+# the window has the keyboard again once its events are done.
+back_to_the_box() {
+    keys Escape Escape
+    expect_focus "$1" "text: Player 1 HP" Escape
+    sleep 1
+}
 
 step "F10, then Right: the Help menu opens, and its entry About has the focus"
 keys Tab
-wait_for focus_is 0 "text: Player 1 HP" || fail "Tab focused $(last_focus 0)"
+expect_focus 0 "text: Player 1 HP" Tab
 at=$(mark)
 keys F10
-wait_for focus_is "$at" "menu item: File" || fail "F10 focused $(last_focus "$at")"
+expect_focus "$at" "menu item: File" F10
 at=$(mark)
 keys Right
-wait_for focus_is "$at" "menu item: About" || fail "Right focused $(last_focus "$at")"
+expect_focus "$at" "menu item: About" Right
 # What else came, such as the text box taking the focus back, comes later.
 sleep 1
 focus_is "$at" "menu item: About" || fail "after About, $(last_focus "$at") took the focus"
 since "$at" | grep -qP '^object:state-changed:showing\t1\tpopup menu\tHelp\t' ||
     fail "the Help menu did not show by its name: $(since "$at")"
-keys Escape Escape
-wait_for focus_is "$at" "text: Player 1 HP" || fail "Escape left the focus on $(last_focus "$at")"
+back_to_the_box "$at"
 
 step "Alt+F: the File menu opens, and its entry Load has the focus"
 at=$(mark)
 keys alt+f
-wait_for focus_is "$at" "menu item: Load" || fail "Alt+F focused $(last_focus "$at")"
+expect_focus "$at" "menu item: Load" Alt+F
 sleep 1
 focus_is "$at" "menu item: Load" || fail "after Load, $(last_focus "$at") took the focus"
-keys Escape Escape
-wait_for focus_is "$at" "text: Player 1 HP" || fail "Escape left the focus on $(last_focus "$at")"
+back_to_the_box "$at"
 
 # Qt 6.8 and later announce the text; before, a notification shows with the
 # text as its name.
@@ -78,7 +88,7 @@ spoken() {
 
 step "typing within the range is not announced"
 keys Tab Tab
-wait_for focus_is 0 "text: Beans" || fail "Tab focused $(last_focus 0)"
+expect_focus 0 "text: Beans" Tab
 at=$(mark)
 type_text "25"
 sleep 1
