@@ -85,3 +85,20 @@ korvane_start_x() {
         sleep 0.5
     fi
 }
+
+# korvane_start_accessibility_bus: after korvane_start_x, the session's own
+# accessibility bus, as a desktop starts it, for the screen reader's view
+# of the programs. Accessibility is still off until a screen reader (or a
+# test) asks for it.
+korvane_start_accessibility_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$korvane_work/at-spi.log" 2>&1 &
+    korvane_pids+=($!)
+    # shellcheck disable=SC2317  # called by retry
+    korvane_has_accessibility_bus() {
+        gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+            --method org.freedesktop.DBus.NameHasOwner org.a11y.Bus 2>/dev/null | grep -q true
+    }
+    retry 100 korvane_has_accessibility_bus && return 0
+    echo "at-spi-bus-launcher did not start: $(cat "$korvane_work/at-spi.log")" >&2
+    exit 1
+}

@@ -8,9 +8,8 @@
 namespace korvane {
 
 void EditorWindowAdapter::FieldCorrected(std::size_t field) {
-    // Spoken by FieldBox once the screen-reader support is in; the box's
-    // text is already the corrected one.
-    static_cast<void>(boxes_[field]);
+    // The box's text is already the rule's.
+    boxes_[field]->AnnounceCorrection();
 }
 
 }  // namespace korvane

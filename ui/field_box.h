@@ -11,14 +11,30 @@ namespace korvane {
 // every colour scheme (EdgeColour), and turns to the focus colour, twice as
 // wide, while the box has the keyboard focus. Styles draw the edge of a line
 // edit faintly, and not at all in some dark and high-contrast schemes.
+//
+// To a screen reader the box names its range in its accessible description,
+// and speaks its new text when a field rule has replaced what was typed.
 class FieldBox : public QLineEdit {
     Q_OBJECT
 
 public:
-    explicit FieldBox(QWidget *parent) : QLineEdit(parent) {}
+    explicit FieldBox(QWidget *parent);
+
+    // The values the box holds, as its accessible description: "0 to 255".
+    void SetRange(int minimum, int maximum);
+    // Tells a screen reader the box's text as it is now, after a field rule
+    // replaced the text that was typed or pasted.
+    void AnnounceCorrection();
 
 protected:
+    void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Speaks a correction where Qt has no announcement.
+    QWidget *notice_ = nullptr;
+#endif
 };
 
 }  // namespace korvane

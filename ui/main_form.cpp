@@ -25,6 +25,7 @@
 #include "field_box.h"
 #include "field_controls.h"
 #include "file_drop.h"
+#include "menu_speech.h"
 #include "message_dialog_adapter.h"
 #include "open_file_dialog_adapter.h"
 #include "os_file_access.h"
@@ -209,6 +210,8 @@ void MainForm::CreateControls() {
         edit->setMaxLength(control.max_length);
         // A screen reader announces the box by its label.
         edit->setAccessibleName(QString::fromUtf8(control.caption));
+        const SaveStateField &field = kSaveStateFields[FieldIndex(control.field)];
+        edit->SetRange(field.Minimum(), field.maximum);
         field_edits_[FieldIndex(control.field)] = edit;
         setTabOrder(previous, edit);
         previous = edit;
@@ -245,6 +248,7 @@ void MainForm::CreateMenus() {
     f10->setObjectName(QStringLiteral("menuBarKey"));
     connect(f10, &QShortcut::activated, this,
             [this, mnu_file] { menuBar()->setActiveAction(mnu_file->menuAction()); });
+    KeepMenusSpoken(menuBar());
 }
 
 }  // namespace korvane

@@ -71,8 +71,12 @@ void PictureBox::focusOutEvent(QFocusEvent *event) {
 }
 
 void PictureBox::keyPressEvent(QKeyEvent *event) {
-    keyboard_used_ = true;
-    ShowFocus(true);
+    // The keys that a text box inside leaves unused (Shift, Alt, Escape)
+    // come here too; they show no focus here while the box has it.
+    if (hasFocus()) {
+        keyboard_used_ = true;
+        ShowFocus(true);
+    }
     QWidget::keyPressEvent(event);
 }
 

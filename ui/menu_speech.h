@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Korvane editor developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+class QMenuBar;
+
+namespace korvane {
+
+// Makes a screen reader follow the keyboard through the menus of BAR: each
+// menu is named after its entry in the bar, and the highlighted entry of an
+// open menu is the object that has the focus, also once the bar has gone on
+// to the next menu (Left, Right), where Qt hands the focus back to the
+// window's own focus widget after the new menu has opened.
+void KeepMenusSpoken(QMenuBar *bar);
+
+}  // namespace korvane
