@@ -3,6 +3,8 @@
 
 #include "appearance.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +18,19 @@ double Linear(double channel) {
 double RelativeLuminance(const QColor &colour) {
     return 0.2126 * Linear(colour.redF()) + 0.7152 * Linear(colour.greenF()) +
            0.0722 * Linear(colour.blueF());
+}
+
+// The pictures' icons, one for each path for the whole run. An icon made
+// afresh gives its picture a new identity, under which Qt's pixmap cache
+// (QPixmapCache, 10 MiB) keeps one more copy, so a window opened again and
+// again would leave a picture behind each time. Emptied as the application
+// ends, while Qt can still release the pictures.
+QHash<QString, QIcon> &ArtworkIcons() {
+    static QHash<QString, QIcon> icons;
+    if (icons.isEmpty()) {
+        qAddPostRoutine([] { ArtworkIcons().clear(); });
+    }
+    return icons;
 }
 
 }  // namespace
@@ -41,8 +56,13 @@ QIcon ProgramIcon() {
 }
 
 QPixmap Artwork(const QString &path, const QSize &size, qreal device_pixel_ratio) {
-    // QIcon finds the "@2x" file beside the named one by itself.
-    return QIcon(path).pixmap(size, device_pixel_ratio);
+    QHash<QString, QIcon> &icons = ArtworkIcons();
+    auto icon = icons.find(path);
+    if (icon == icons.end()) {
+        // QIcon finds the "@2x" file beside the named one by itself.
+        icon = icons.insert(path, QIcon(path));
+    }
+    return icon->pixmap(size, device_pixel_ratio);
 }
 
 double ContrastRatio(const QColor &a, const QColor &b) {

@@ -7,11 +7,45 @@
 #include <QCompleter>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIcon>
+#include <QIdentityProxyModel>
+#include <QImage>
 
 #include "core_file_name.h"
 #include "open_file_dialog_adapter.h"
 
 namespace korvane {
+namespace {
+
+// The dialog's files as Qt's file system model gives them, but for the
+// blank picture that indents the Name column's caption. The model makes
+// that picture anew each time the header is painted, and each new one
+// enters Qt's pixmap cache under a key of its own (some 2 KiB for every
+// Open dialog shown, until the cache's limit). Here the header is given one
+// icon of the same picture, which the cache keeps once; it looks the same.
+class SteadyHeaderModel final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        QVariant data = QIdentityProxyModel::headerData(section, orientation, role);
+        if (role != Qt::DecorationRole || data.typeId() != QMetaType::QImage) {
+            return data;
+        }
+        const auto image = data.value<QImage>();
+        if (header_icon_.isNull() || image != header_image_) {
+            header_image_ = image;
+            header_icon_ = QIcon(QPixmap::fromImage(image));
+        }
+        return header_icon_;
+    }
+
+private:
+    mutable QImage header_image_;
+    mutable QIcon header_icon_;
+};
+
+}  // namespace
 
 OpenFileDialogAdapter::~OpenFileDialogAdapter() {
     // Left to the end of the process without its destructor (see the
@@ -28,6 +62,7 @@ bool OpenFileDialogAdapter::ShowOpen() {
         dialog_->setObjectName(QStringLiteral("ComDlg"));
         dialog_->setAcceptMode(QFileDialog::AcceptOpen);
         dialog_->setFileMode(QFileDialog::ExistingFile);
+        dialog_->setProxyModel(new SteadyHeaderModel(dialog_));
     }
     dialog_->setWindowTitle(title_);
     dialog_->setNameFilters(NameFilters(QString::fromStdString(filter_)));

@@ -12,31 +12,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 
 #include "message_dialog_adapter.h"
 #include "open_file_dialog_adapter.h"
+#include "when_modal.h"
 
 using namespace korvane;
-
-namespace {
-
-// Runs `answer` on the modal dialog as soon as it is open.
-void WhenModal(std::function<void(QWidget *)> answer) {
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            answer(modal);
-        }
-    });
-    timer->start();
-}
-
-}  // namespace
+using korvane::testing::WhenModal;
 
 class DialogAdaptersTest : public QObject {
     Q_OBJECT
