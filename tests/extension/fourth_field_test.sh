@@ -32,7 +32,7 @@ with open(path, "w", encoding="utf-8") as f:
 PY
 }
 insert_after "$work/source/core/save_state_field.h" 'SaveStateField{"Player2HP"' \
-    '    SaveStateField{"Player3HP", 268436, 2, true, FieldRule::kHitPoints, 32767},'
+    '    SaveStateField{"Player3HP", 268436, 2, true, kHitPointsMinimum, 32767},'
 insert_after "$work/source/ui/field_controls.h" '"Player 2 HP"' \
     '    FieldControl{"Player3HP", "txtPlayer3HP", {2160, 960, 615, 285}, kAnyLength,
                  "Label1", 2,     "Player 3 HP", {2160, 720, 975, 255}},'

@@ -60,7 +60,7 @@ private:
     }
 
     std::string PutSaveState(const FieldBytes &fields) {
-        std::vector<std::uint8_t> bytes = MakeSaveStateBytes(268181);
+        std::vector<std::uint8_t> bytes = MakeSaveStateBytes(kShortestStateSize);
         SetFieldBytes(bytes, fields);
         files_.Put("/saves/game.zs1", {bytes});
         return "/saves/game.zs1";
