@@ -27,6 +27,7 @@
 #include "appearance.h"
 #include "application_identity.h"
 #include "fake_editor_ports.h"
+#include "field_controls.h"
 #include "find_control.h"
 #include "main_form.h"
 #include "memory_file_access.h"
@@ -147,26 +148,31 @@ private slots:
         QCOMPARE(picture1->childAt(QPoint(150, 12)), LabelAt("Label2"));
     }
 
-    // Every text and box shows whole inside the client area; only Picture1's
-    // empty right end and the empty end of Label2 reach past it. Run also
-    // at QT_SCALE_FACTOR=2.
+    // Every field's label text and box shows whole inside the client area;
+    // only Picture1's empty right end and the empty end of Label2 reach past
+    // it. Run also at QT_SCALE_FACTOR=2.
     void nothingIsCutOff() {
         const QWidget *client = form_->centralWidget();
+        const QRect inside = client->rect();
+        for (const FieldControl &control : kFieldControls) {
+            QCOMPARE(LabelAt(control.label, control.label_index)->text(),
+                     QString::fromUtf8(control.caption));
+            QLineEdit *box = Box(control.text_box);
+            QVERIFY2(inside.contains(QRect(box->mapTo(client, QPoint(0, 0)), box->size())),
+                     control.text_box);
+            QVERIFY2(box->fontMetrics().height() <= box->height() - 4, control.text_box);
+        }
+        // Each label's text, the fields' and the others'.
         for (QLabel *label : form_->findChildren<QLabel *>()) {
             if (label->text().isEmpty()) {
                 continue;
             }
-            const QRect text = label->fontMetrics().boundingRect(label->text());
+            const QFontMetrics metrics = label->fontMetrics();
+            const QRect text(label->mapTo(client, QPoint(0, 0)),
+                             QSize(metrics.boundingRect(label->text()).width(), metrics.height()));
             QVERIFY2(text.width() <= label->width(), qPrintable(label->text()));
-            QVERIFY2(label->fontMetrics().height() <= label->height(), qPrintable(label->text()));
-            const QPoint text_end = label->mapTo(client, QPoint(text.width(), 0));
-            QVERIFY2(text_end.x() <= client->width(), qPrintable(label->text()));
-        }
-        for (const char *name : {"txtPlayer1HP", "txtPlayer2HP", "txtBeans"}) {
-            QLineEdit *box = Box(name);
-            const QRect in_client(box->mapTo(client, QPoint(0, 0)), box->size());
-            QVERIFY2(client->rect().contains(in_client), name);
-            QVERIFY2(box->fontMetrics().height() <= box->height() - 4, name);
+            QVERIFY2(text.height() <= label->height(), qPrintable(label->text()));
+            QVERIFY2(inside.contains(text), qPrintable(label->text()));
         }
     }
 
