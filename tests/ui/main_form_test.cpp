@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QUrl>
 #include <QWindow>
+#include <algorithm>
 
 #include "appearance.h"
 #include "application_identity.h"
@@ -36,6 +37,29 @@
 
 using namespace korvane;
 using namespace korvane::testing;
+
+namespace {
+
+// Where each control lies, in pixels, written by hand apart from the
+// window's tables.
+struct ControlPlace {
+    const char *name;
+    int index;
+    const char *container;
+    QRect rect;
+};
+const ControlPlace kControlPlaces[] = {
+    {"Picture1", -1, "clientArea", QRect(8, 0, 209, 89)},
+    {"Image1", -1, "Picture1", QRect(0, 8, 58, 58)},
+    {"Label1", 0, "Picture1", QRect(64, 8, 89, 17)},
+    {"txtPlayer1HP", -1, "Picture1", QRect(64, 24, 65, 19)},
+    {"Label1", 1, "Picture1", QRect(64, 48, 89, 17)},
+    {"txtPlayer2HP", -1, "Picture1", QRect(64, 64, 65, 19)},
+    {"Label2", -1, "Picture1", QRect(144, 8, 65, 17)},
+    {"txtBeans", -1, "Picture1", QRect(144, 24, 41, 19)},
+};
+
+}  // namespace
 
 class MainFormTest : public QObject {
     Q_OBJECT
@@ -105,16 +129,24 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("container");
         QTest::addColumn<QRect>("rect");
-        QTest::newRow("Picture1") << "Picture1" << -1 << "clientArea" << QRect(8, 0, 209, 89);
-        QTest::newRow("Image1") << "Image1" << -1 << "Picture1" << QRect(0, 8, 58, 58);
-        QTest::newRow("Label1(0)") << "Label1" << 0 << "Picture1" << QRect(64, 8, 89, 17);
-        QTest::newRow("txtPlayer1HP")
-            << "txtPlayer1HP" << -1 << "Picture1" << QRect(64, 24, 65, 19);
-        QTest::newRow("Label1(1)") << "Label1" << 1 << "Picture1" << QRect(64, 48, 89, 17);
-        QTest::newRow("txtPlayer2HP")
-            << "txtPlayer2HP" << -1 << "Picture1" << QRect(64, 64, 65, 19);
-        QTest::newRow("Label2") << "Label2" << -1 << "Picture1" << QRect(144, 8, 65, 17);
-        QTest::newRow("txtBeans") << "txtBeans" << -1 << "Picture1" << QRect(144, 24, 41, 19);
+        for (const ControlPlace &place : kControlPlaces) {
+            (place.index < 0 ? QTest::newRow(place.name)
+                             : QTest::addRow("%s(%d)", place.name, place.index))
+                << place.name << place.index << place.container << place.rect;
+        }
+    }
+
+    // A field added to the table needs its place in the tests' own.
+    void everyFieldHasItsPlaceInTheTests() {
+        const auto placed = [](const char *name, int index) {
+            return std::ranges::any_of(kControlPlaces, [&](const ControlPlace &place) {
+                return qstrcmp(place.name, name) == 0 && place.index == index;
+            });
+        };
+        for (const FieldControl &control : kFieldControls) {
+            QVERIFY2(placed(control.text_box, -1), control.text_box);
+            QVERIFY2(placed(control.label, control.label_index), control.caption);
+        }
     }
 
     void controlGeometry() {
