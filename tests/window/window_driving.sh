@@ -12,6 +12,7 @@ step() { echo "-- $*"; }
 # "Korvane - Quellmark*" while a value differs from the file's. A message
 # box of the editor has the title alone.
 main_title='Korvane - Quellmark\*?'
+# shellcheck disable=SC2034  # for the tests that source this file
 title_only='Korvane - Quellmark'
 
 window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
