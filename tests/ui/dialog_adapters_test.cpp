@@ -23,7 +23,7 @@ using namespace korvane;
 namespace {
 
 // Runs `answer` on the modal dialog as soon as it is open.
-void WhenModal(std::function<void(QWidget *)> answer) {
+void WhenModal(const std::function<void(QWidget *)> &answer) {
     auto *timer = new QTimer;
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, answer] {
