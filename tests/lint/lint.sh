@@ -70,11 +70,13 @@ PY
         started=$SECONDS
         output=$(mktemp)
         trap 'rm -f "$output"' EXIT
-        # One file a process, as many at once as there are cores; a finding
-        # fails its file (WarningsAsErrors), and so the check.
+        # One file a process, as many at once as there are cores, at a lower
+        # priority than the tests that run beside it and wait for windows. A
+        # finding fails its file (WarningsAsErrors), and so the check.
         status=0
         printf '%s\0' "${sources[@]}" |
-            xargs -0 -n 1 -P "${KORVANE_TIDY_JOBS:-$(nproc)}" clang-tidy -p "$build_dir" --quiet >"$output" 2>&1 ||
+            xargs -0 -n 1 -P "${KORVANE_TIDY_JOBS:-$(nproc)}" \
+                nice -n 10 clang-tidy -p "$build_dir" --quiet >"$output" 2>&1 ||
             status=$?
         grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter=|^$' \
             "$output" || true
