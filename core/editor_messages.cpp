@@ -75,7 +75,7 @@ std::string WhatIsWrong(const SaveStateProblem &problem, FileCommand command) {
 }  // namespace
 
 std::string ProblemMessage(const SaveStateProblem &problem, FileCommand command) {
-    const std::string text = WhatIsWrong(problem, command);
+    std::string text = WhatIsWrong(problem, command);
     // Every problem but a failed write stops a Save before its first byte.
     if (command == FileCommand::kSave && problem.kind != Kind::kWriteFailed &&
         problem.kind != Kind::kCutWhileSaving) {

@@ -23,22 +23,15 @@ void HoldInRange(TextBox &text_box, std::int16_t minimum, std::int16_t maximum) 
 }  // namespace
 
 void ControlInput(TextBox &text_box, std::int16_t maximum) {
-    HoldInRange(text_box, RuleMinimum(FieldRule::kHitPoints), maximum);
+    HoldInRange(text_box, kHitPointsMinimum, maximum);
 }
 
 void ControlInput2(TextBox &text_box, std::int16_t maximum) {
-    HoldInRange(text_box, RuleMinimum(FieldRule::kBeans), maximum);
+    HoldInRange(text_box, kBeansMinimum, maximum);
 }
 
 void ApplyFieldRule(const SaveStateField &field, TextBox &text_box) {
-    switch (field.rule) {
-        case FieldRule::kHitPoints:
-            ControlInput(text_box, field.maximum);
-            return;
-        case FieldRule::kBeans:
-            ControlInput2(text_box, field.maximum);
-            return;
-    }
+    HoldInRange(text_box, field.minimum, field.maximum);
 }
 
 }  // namespace korvane

@@ -15,13 +15,16 @@ namespace korvane {
 // minimum by the minimum's text. A text in range is never touched, however it
 // is written ("007", "12abc"), and no key is ever refused.
 
-// Hit points: minimum 1, so no player is left at 0 or below.
+// Hit points: minimum 1 (kHitPointsMinimum), so no player is left at 0 or
+// below.
 void ControlInput(TextBox &text_box, std::int16_t maximum);
 
-// Beans: minimum 0.
+// Beans: minimum 0 (kBeansMinimum).
 void ControlInput2(TextBox &text_box, std::int16_t maximum);
 
-// Runs the rule that the field's row names, with the row's maximum.
+// Holds the text inside the range of the field's row, as ControlInput and
+// ControlInput2 do for theirs: a field of another range needs no rule of
+// its own.
 void ApplyFieldRule(const SaveStateField &field, TextBox &text_box);
 
 }  // namespace korvane

@@ -10,21 +10,15 @@
 
 namespace korvane {
 
-// The two rules that hold a field's text in its range while the user types
-// (field_rules.h). A rule brings its own minimum; the field gives the
-// maximum.
-enum class FieldRule {
-    kHitPoints,  // ControlInput: at least 1, so no player is left at 0 or below
-    kBeans,      // ControlInput2: at least 0
-};
-
-constexpr std::int16_t RuleMinimum(FieldRule rule) {
-    return rule == FieldRule::kHitPoints ? 1 : 0;
-}
+// The least values of the two rules that the fields use (field_rules.h):
+// ControlInput keeps hit points at 1 or more, so no player is left at 0 or
+// below, and ControlInput2 keeps Beans at 0 or more.
+inline constexpr std::int16_t kHitPointsMinimum = 1;
+inline constexpr std::int16_t kBeansMinimum = 0;
 
 // One edited value of a save state: where it lies, how it is stored and the
-// range that its rule keeps. Positions are 1-based, as the game's tools and
-// the original file documentation count them; the byte offset is the
+// range that the user can give it (field_rules.h keeps the text inside it). Positions are 1-based,
+// as the game's tools and the original file documentation count them; the byte offset is the
 // position minus 1. Multi-byte values are little-endian, and signed ones
 // two's complement.
 struct SaveStateField {
@@ -32,14 +26,13 @@ struct SaveStateField {
     std::int32_t position;
     int width;  // bytes
     bool is_signed;
-    FieldRule rule;
+    std::int16_t minimum;
     std::int16_t maximum;
 
-    constexpr std::int16_t Minimum() const { return RuleMinimum(rule); }
     constexpr std::int64_t Offset() const { return std::int64_t{position} - 1; }
     constexpr std::int64_t End() const { return Offset() + width; }
     // The range of the stored integer itself, which is wider than the
-    // rule's: 0..255 for an unsigned byte, -32768..32767 for a signed word.
+    // field's: 0..255 for an unsigned byte, -32768..32767 for a signed word.
     constexpr std::int64_t StoredMinimum() const {
         return is_signed ? -(std::int64_t{1} << (8 * width - 1)) : 0;
     }
@@ -48,13 +41,14 @@ struct SaveStateField {
     }
 };
 
-// The fields, one row each. Their order is the order of every read, write
-// and list of values. A new field is one more row here and one in the main
-// window's table (ui/field_controls.h).
+// The fields, one row each: name, position, width, signedness, and the
+// least and greatest value that the user can give it. Their order is the
+// order of every read, write and list of values. A new field is one more
+// row here and one in the main window's table (ui/field_controls.h).
 inline constexpr std::array kSaveStateFields{
-    SaveStateField{"Beans", 10001, 1, false, FieldRule::kBeans, 255},
-    SaveStateField{"Player1HP", 267924, 2, true, FieldRule::kHitPoints, 32767},
-    SaveStateField{"Player2HP", 268180, 2, true, FieldRule::kHitPoints, 32767},
+    SaveStateField{"Beans", 10001, 1, false, kBeansMinimum, 255},
+    SaveStateField{"Player1HP", 267924, 2, true, kHitPointsMinimum, 32767},
+    SaveStateField{"Player2HP", 268180, 2, true, kHitPointsMinimum, 32767},
 };
 
 inline constexpr std::size_t kFieldCount = kSaveStateFields.size();
@@ -81,10 +75,10 @@ inline constexpr std::int64_t kMinimumSaveStateSize =
     std::ranges::max(kSaveStateFields, {}, &SaveStateField::End).End();
 
 // Every row can be read, written and edited: a value of one or two bytes at
-// a position inside the file, whose rule's range the stored integer holds.
+// a position inside the file, whose range the stored integer holds.
 static_assert(std::ranges::all_of(kSaveStateFields, [](const SaveStateField &field) {
     return field.position >= 1 && field.width >= 1 && field.width <= 2 &&
-           field.StoredMinimum() <= field.Minimum() && field.Minimum() <= field.maximum &&
+           field.StoredMinimum() <= field.minimum && field.minimum <= field.maximum &&
            field.maximum <= field.StoredMaximum();
 }));
 

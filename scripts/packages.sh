@@ -18,7 +18,7 @@ KORVANE_ARCHIVE_PACKAGES="perl gzip bzip2 xz-utils zstd zip unzip p7zip-full lz4
 KORVANE_TEST_PACKAGES="$KORVANE_PACKAGE_PACKAGES $KORVANE_ARCHIVE_PACKAGES libgtest-dev
     libbenchmark-dev xvfb xauth xdotool x11-utils openbox dbus-daemon time locales
     desktop-file-utils appstream shared-mime-info libglib2.0-bin weston lintian
-    binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 wine64 shellcheck clang-format reuse
+    binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 wine64 shellcheck clang-format clang-tidy reuse
     strace x11-xserver-utils at-spi2-core gir1.2-atspi-2.0 python3-gi"
 
 # Building the Windows program and its Qt, and testing them under Wine.

@@ -24,6 +24,7 @@
 #include "controls.h"
 #include "field_box.h"
 #include "field_controls.h"
+#include "field_layout.h"
 #include "file_drop.h"
 #include "menu_speech.h"
 #include "message_dialog_adapter.h"
@@ -171,21 +172,21 @@ void MainForm::CreateControls() {
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("clientArea"));
     client->setFont(DialogFont(8.25));
-    // The client area below the menu bar; Picture1 reaches 15 pixels past
-    // its right edge and is cut off there, as the layout has always been.
-    client->setFixedSize(Twips(3030), Twips(1365));
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
+    // Both sized from the fields (field_layout.h): Picture1 holds every
+    // label's area and may reach past the client area's right edge, which
+    // then cuts it off, as the layout has always been.
     picture1_ = new PictureBox(client);
     picture1_->setObjectName(QStringLiteral("Picture1"));
-    picture1_->setGeometry(TwipsRect(120, 0, 3135, 1335));
+    picture1_->setGeometry(TwipsRect(Picture1Area()));
     // It takes the focus first, so a screen reader names what it holds.
     picture1_->setAccessibleName(QStringLiteral("Save state values"));
 
     auto *image1 = new QLabel(picture1_);
     image1->setObjectName(QStringLiteral("Image1"));
-    image1->setGeometry(TwipsRect(0, 120, 870, 870));
+    image1->setGeometry(TwipsRect(kImage1Area));
     image1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     image1->setLineWidth(2);
     image1->setAlignment(Qt::AlignCenter);
@@ -195,12 +196,15 @@ void MainForm::CreateControls() {
 
     // The labels first, then the text boxes, so that every box lies above
     // every label; both in Tab order (see kFieldControls).
-    for (const FieldControl &control : kFieldControls) {
+    std::array<const QLabel *, kFieldCount> labels{};
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        const FieldControl &control = kFieldControls[i];
         QLabel *label = MakeLabel(picture1_, control.label, QString::fromUtf8(control.caption),
                                   TwipsRect(control.label_area));
         if (control.label_index >= 0) {
             SetControlIndex(label, control.label_index);
         }
+        labels[i] = label;
     }
     QWidget *previous = picture1_;
     for (const FieldControl &control : kFieldControls) {
@@ -211,11 +215,14 @@ void MainForm::CreateControls() {
         // A screen reader announces the box by its label.
         edit->setAccessibleName(QString::fromUtf8(control.caption));
         const SaveStateField &field = kSaveStateFields[FieldIndex(control.field)];
-        edit->SetRange(field.Minimum(), field.maximum);
+        edit->SetRange(field.minimum, field.maximum);
         field_edits_[FieldIndex(control.field)] = edit;
         setTabOrder(previous, edit);
         previous = edit;
     }
+    // The client area below the menu bar: 3030 x 1365 twips for the three
+    // fields, larger where another field needs it.
+    client->setFixedSize(ClientSize(labels));
 
     // No caret shows until the user clicks or tabs into a box.
     picture1_->setFocus();

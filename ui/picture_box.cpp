@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "appearance.h"
+#include "edge_drawing.h"
 
 namespace korvane {
 namespace {
@@ -26,14 +27,7 @@ public:
 protected:
     void paintEvent(QPaintEvent * /*event*/) override {
         QPainter painter(this);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(FocusColour(palette()));
-        constexpr int kWidth = 2;
-        const QRect r = rect();
-        painter.drawRect(QRect(r.left(), r.top(), r.width(), kWidth));
-        painter.drawRect(QRect(r.left(), r.bottom() - kWidth + 1, r.width(), kWidth));
-        painter.drawRect(QRect(r.left(), r.top(), kWidth, r.height()));
-        painter.drawRect(QRect(r.right() - kWidth + 1, r.top(), kWidth, r.height()));
+        DrawEdge(painter, rect(), 2, FocusColour(palette()));
     }
 };
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "editor_messages.h"
+#include "save_state_fixture.h"
 
 namespace korvane::testing {
 namespace {
@@ -49,9 +50,10 @@ TEST(EditorMessagesTest, EachProblemReadsAsTheUserIsTold) {
          "\"/saves/a \"b\".zs1\" is not a regular file, so it can't be a save state."},
         {archive, file + " is not a save state: it is packed in the Zstandard format.\r\n"
                          "Unpack it first, then load the save state inside it."},
-        {too_short, file + " is too short to be a save state:\r\n"
-                           "it is 500 bytes long, and a save state is at least 268181 bytes "
-                           "long."},
+        {too_short, file +
+                        " is too short to be a save state:\r\n"
+                        "it is 500 bytes long, and a save state is at least " +
+                        std::to_string(kShortestStateSize) + " bytes long."},
         {Problem(Kind::kReadFailed, "Input/output error"),
          file + " could not be read: Input/output error."},
         {Problem(Kind::kWriteFailed, "No space left on device"), "",

@@ -1,6 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Korvane editor developers
 // SPDX-License-Identifier: MIT
 
+#include <array>
+#include <functional>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,20 +19,27 @@
 namespace korvane::testing {
 namespace {
 
+// The session's view of the boxes, in the same order.
+template <std::size_t... I>
+std::array<std::reference_wrapper<TextBox>, kFieldCount> TextBoxes(
+    std::array<FakeTextBox, kFieldCount> &boxes, std::index_sequence<I...> /*indexes*/) {
+    return {boxes[I]...};
+}
+
 class EditorSessionTest : public ::testing::Test {
 protected:
-    // Each box's change runs the session's handler, as the window's boxes
-    // do; it runs the field's rule.
+    // A box for every row of the field table. Each box's change runs the
+    // session's handler, as the window's boxes do; it runs the field's rule.
     EditorSessionTest() {
-        beans.on_change = [this](FakeTextBox &) { session.FieldTextChanged(0); };
-        player1.on_change = [this](FakeTextBox &) { session.FieldTextChanged(1); };
-        player2.on_change = [this](FakeTextBox &) { session.FieldTextChanged(2); };
+        for (std::size_t i = 0; i < kFieldCount; ++i) {
+            boxes[i].on_change = [this, i](FakeTextBox &) { session.FieldTextChanged(i); };
+        }
         session.WindowLoad();
     }
 
     std::string PutSaveState(const std::string &name, const FieldBytes &fields,
                              Header header = Header::kWith) {
-        std::vector<std::uint8_t> bytes = MakeSaveStateBytes(268181, 1, header);
+        std::vector<std::uint8_t> bytes = MakeSaveStateBytes(kShortestStateSize, 1, header);
         SetFieldBytes(bytes, fields);
         files.Put(name, {bytes});
         return name;
@@ -40,18 +51,27 @@ protected:
     }
 
     std::vector<std::string> Texts() const {
-        return {beans.Text(), player1.Text(), player2.Text()};
+        std::vector<std::string> texts;
+        for (const FakeTextBox &box : boxes) {
+            texts.push_back(box.Text());
+        }
+        return texts;
     }
 
-    FakeTextBox beans, player1, player2;
+    // In the field table's order.
+    std::array<FakeTextBox, kFieldCount> boxes;
+    FakeTextBox &beans = boxes[FieldIndex("Beans")];
+    FakeTextBox &player1 = boxes[FieldIndex("Player1HP")];
+    FakeTextBox &player2 = boxes[FieldIndex("Player2HP")];
     FakeMenuItem save_item;
     FakeOpenFileDialog dialog;
     FakeMessageDialog messages;
     FakeEditorWindow window;
     FakeProgramExit program;
     MemoryFileAccess files;
-    EditorSession session{
-        {{beans, player1, player2}, save_item, dialog, messages, window, program}, files};
+    EditorSession session{{TextBoxes(boxes, std::make_index_sequence<kFieldCount>()), save_item,
+                           dialog, messages, window, program},
+                          files};
 };
 
 TEST_F(EditorSessionTest, WindowLoadOnlyDisablesSave) {
@@ -59,7 +79,9 @@ TEST_F(EditorSessionTest, WindowLoadOnlyDisablesSave) {
     EXPECT_EQ(dialog.shown, 0);
     EXPECT_EQ(files.opens(), 0);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"", "", ""}));
-    EXPECT_EQ(beans.changes + player1.changes + player2.changes, 0);
+    for (const FakeTextBox &box : boxes) {
+        EXPECT_EQ(box.changes, 0);
+    }
 }
 
 TEST_F(EditorSessionTest, LoadAsksForASaveStateAndShowsItsValues) {
@@ -213,7 +235,7 @@ TEST_F(EditorSessionTest, AFileWithoutTheHeaderIsLoadedOnlyIfTheUserSaysYes) {
             const std::string earlier = PutSaveState("/saves/earlier.zs1", {3, 4, 0, 5, 0});
             LoadFile(earlier);
             player1.SetText("44");  // an unsaved edit
-            std::vector<std::uint8_t> bytes = MakeSaveStateBytes(268181, 2, c.header);
+            std::vector<std::uint8_t> bytes = MakeSaveStateBytes(kShortestStateSize, 2, c.header);
             SetFieldBytes(bytes, {9, 9, 0, 9, 0});
             if (c.archive) {
                 std::copy_n(std::begin({0x28, 0xB5, 0x2F, 0xFD}), 4, bytes.begin());
@@ -270,7 +292,7 @@ TEST_F(EditorSessionTest, SaveAsksBeforeWritingIntoAnotherOrAChangedFile) {
          std::nullopt},
         {"replaced by a new file",
          [](MemoryFileAccess &f, const std::string &n) {
-             f.Put(n, {MakeSaveStateBytes(268181, 5)});
+             f.Put(n, {MakeSaveStateBytes(kShortestStateSize, 5)});
          },
          "The name \"/saves/game.zs1\" now leads to another file than the one the editor "
          "loaded it from."},
@@ -382,7 +404,6 @@ TEST_F(EditorSessionTest, LeavingABoxShowsTheValueThatSaveWrites) {
         {1, "007", "7"},      {0, "", "0"},      {0, "2.5", "2"},
         {2, "１２３", "123"}, {0, "１２", "12"}, {2, "32767", "32767"},
     };
-    FakeTextBox *boxes[] = {&beans, &player1, &player2};
     // Before any Load the boxes stay as they are.
     player1.SetText("1.5");
     session.FieldLeft(1);
@@ -391,9 +412,9 @@ TEST_F(EditorSessionTest, LeavingABoxShowsTheValueThatSaveWrites) {
     LoadFile(PutSaveState("/saves/game.zs1", {3, 4, 0, 5, 0}));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
-        boxes[c.field]->SetText(c.typed);
+        boxes[c.field].SetText(c.typed);
         session.FieldLeft(c.field);
-        EXPECT_EQ(boxes[c.field]->Text(), c.shown);
+        EXPECT_EQ(boxes[c.field].Text(), c.shown);
     }
     EXPECT_TRUE(window.corrected.empty()) << "showing the value is no correction";
 }

@@ -12,6 +12,7 @@
 #include "field_rules.h"
 #include "field_text.h"
 #include "save_state_field.h"
+#include "save_state_fixture.h"
 
 namespace korvane::testing {
 namespace {
@@ -103,27 +104,38 @@ TEST(FieldRules, ABoundIsNeverRewritten) {
     }
 }
 
-// Each field's row names the rule that the window runs for it: the range
-// that it keeps is the one written here, by hand.
-TEST(FieldRules, EachFieldKeepsItsOwnRange) {
-    const struct {
-        std::string_view name;
-        int minimum;
-        int maximum;
-    } fields[] = {{"Beans", 0, 255}, {"Player1HP", 1, 32767}, {"Player2HP", 1, 32767}};
-    for (const auto &expected : fields) {
-        SCOPED_TRACE(std::string(expected.name));
-        ASSERT_LT(FieldIndex(expected.name), kFieldCount);
-        const SaveStateField &field = kSaveStateFields[FieldIndex(expected.name)];
-        FakeTextBox box;
-        box.on_change = [&field](FakeTextBox &changed) { ApplyFieldRule(field, changed); };
-        for (const auto &[typed, shown] : {std::pair{"-99999", expected.minimum},
-                                           {"99999", expected.maximum},
-                                           {"0", std::max(0, expected.minimum)}}) {
-            box.SetText(typed);
-            EXPECT_EQ(box.Text(), std::to_string(shown)) << typed;
-        }
+// The range that the text of `field` is held in, typed from the far ends.
+void ExpectHeldBetween(const SaveStateField &field, int minimum, int maximum) {
+    FakeTextBox box;
+    box.on_change = [&field](FakeTextBox &changed) { ApplyFieldRule(field, changed); };
+    for (const auto &[typed, shown] :
+         {std::pair{"-99999", minimum}, {"99999", maximum}, {"0", std::max(0, minimum)}}) {
+        box.SetText(typed);
+        EXPECT_EQ(box.Text(), std::to_string(shown)) << typed;
     }
+    // The bounds themselves stand as typed.
+    box.written.clear();
+    box.SetText(std::to_string(minimum));
+    box.SetText(std::to_string(maximum));
+    EXPECT_EQ(box.written,
+              (std::vector<std::string>{std::to_string(minimum), std::to_string(maximum)}));
+}
+
+// Every field of the table keeps the range that the tests' own table
+// (save_state_fixture.h) gives it.
+TEST(FieldRules, EachFieldKeepsItsOwnRange) {
+    for (const SaveStateField &field : kSaveStateFields) {
+        SCOPED_TRACE(std::string(field.name));
+        const TestField *expected = FindTestField(field.name);
+        ASSERT_NE(expected, nullptr) << "the tests' table has no row for this field";
+        ExpectHeldBetween(field, expected->minimum, expected->maximum);
+    }
+}
+
+// A row of its own range needs no rule of its own.
+TEST(FieldRules, ARowOfAnotherRangeIsHeldInIt) {
+    ExpectHeldBetween({"Counter", 268300, 1, false, 5, 99}, 5, 99);
+    ExpectHeldBetween({"Signed", 268300, 2, true, -100, 100}, -100, 100);
 }
 
 TEST(FieldRules, RuleWithoutChangeNotificationStillEndsInRange) {

@@ -15,8 +15,8 @@ namespace {
 
 // The two kinds of stored integer, written here rather than taken from the
 // field table: an unsigned byte and a signed little-endian word.
-constexpr SaveStateField kByte{"byte", 1, 1, false, FieldRule::kBeans, 255};
-constexpr SaveStateField kWord{"word", 1, 2, true, FieldRule::kHitPoints, 32767};
+constexpr SaveStateField kByte{"byte", 1, 1, false, kBeansMinimum, 255};
+constexpr SaveStateField kWord{"word", 1, 2, true, kHitPointsMinimum, 32767};
 
 TEST(ParseFieldText, ReadsTheNumberAtTheStartOfTheText) {
     const std::string many_nines(400, '9');

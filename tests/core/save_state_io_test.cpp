@@ -91,7 +91,7 @@ class SaveStateIoTest : public ::testing::Test {
 protected:
     Files files;
 
-    std::string SaveState(const FieldBytes &fields, std::size_t size = 268181) {
+    std::string SaveState(const FieldBytes &fields, std::size_t size = kShortestStateSize) {
         Bytes bytes = MakeSaveStateBytes(size);
         SetFieldBytes(bytes, fields);
         return files.Create("state.zs1", bytes);
@@ -120,7 +120,7 @@ TYPED_TEST(SaveStateIoTest, ReadsFieldEncodingsAtTheirEdges) {
 }
 
 TYPED_TEST(SaveStateIoTest, WriteChangesOnlyTheFiveFieldBytesAndKeepsTheLength) {
-    for (const std::size_t size : {std::size_t{268181}, std::size_t{300000}}) {
+    for (const std::size_t size : {kShortestStateSize, std::size_t{300000}}) {
         const std::string name = this->SaveState({1, 2, 3, 4, 5}, size);
         const Bytes before = this->files.Contents(name);
 
@@ -267,7 +267,7 @@ TYPED_TEST(SaveStateIoTest, RefusesArchivesMadeByTheirOwnToolsAndLeavesThemUntou
     for (const auto &[file, format] : cases) {
         SCOPED_TRACE(file);
         const Bytes bytes = ReadFileBytes(folder / file);
-        ASSERT_GT(bytes.size(), std::size_t{268181});
+        ASSERT_GT(bytes.size(), kShortestStateSize);
         const std::string name = this->files.Create(file, bytes);
         ExpectRefusedAndUntouched(this->files, name, ArchiveProblem(name, format));
     }
@@ -324,7 +324,7 @@ TYPED_TEST(SaveStateIoTest, RefusesArchivesKnownByTheirPublishedHeaders) {
 // one that carries a signature further on or ends as a zip does; and the
 // header is not required, only told.
 TYPED_TEST(SaveStateIoTest, LoadsStatesWithOrWithoutTheEmulatorsHeader) {
-    const Bytes with_header = MakeSaveStateBytes(268181);
+    const Bytes with_header = MakeSaveStateBytes(kShortestStateSize);
     Bytes with_tar_magic = with_header;
     const std::string ustar = "ustar";
     std::copy(ustar.begin(), ustar.end(), with_tar_magic.begin() + 257);
@@ -336,7 +336,7 @@ TYPED_TEST(SaveStateIoTest, LoadsStatesWithOrWithoutTheEmulatorsHeader) {
         {"with header.zs1", with_header, true},
         {"with tar magic.zs1", with_tar_magic, true},
         {"with a zip's end.zs1", with_zip_end, true},
-        {"without header.zs1", MakeSaveStateBytes(268181, 1, Header::kWithout), false},
+        {"without header.zs1", MakeSaveStateBytes(kShortestStateSize, 1, Header::kWithout), false},
     };
     for (const auto &[file, bytes, has_header] : cases) {
         SCOPED_TRACE(file);
@@ -418,7 +418,7 @@ TYPED_TEST(SaveStateIoTest, WritesOnlyOverTheFileAndValuesExpected) {
               SaveCheck::kChanged);
     EXPECT_TRUE(this->files.Contents(name) == before);
 
-    this->files.Replace(name, MakeSaveStateBytes(268181, 4));
+    this->files.Replace(name, MakeSaveStateBytes(kShortestStateSize, 4));
     before = this->files.Contents(name);
     const SaveStateVersion after_change{expected.file, {7, 99, 20}};
     EXPECT_EQ(WriteSaveStateFieldsOver(this->files.access, name, {8, 10, 20}, after_change).check,
@@ -453,7 +453,7 @@ TYPED_TEST(SaveStateIoTest, RefusesAFolderOnLoadAndOnSave) {
 class SaveStateFaultTest : public ::testing::Test {
 protected:
     FakeFiles files;
-    std::string name = files.Create("state.zs1", MakeSaveStateBytes(268181));
+    std::string name = files.Create("state.zs1", MakeSaveStateBytes(kShortestStateSize));
 };
 
 TEST_F(SaveStateFaultTest, EveryFailureWhileSavingIsReported) {
@@ -513,7 +513,7 @@ TEST_F(SaveStateFaultTest, AFailedReadIsReported) {
 
 TEST_F(SaveStateFaultTest, NothingIsWrittenIntoARefusedOrReadOnlyFile) {
     files.access.Put("/fake/short", {MakeSaveStateBytes(100)});
-    files.access.Put("/fake/read-only", {MakeSaveStateBytes(268181), {}, true});
+    files.access.Put("/fake/read-only", {MakeSaveStateBytes(kShortestStateSize), {}, true});
     EXPECT_THROW(WriteSaveStateFields(files.access, "/fake/short", {1, 1, 1}), SaveStateError);
     EXPECT_THROW(WriteSaveStateFields(files.access, "/fake/read-only", {1, 1, 1}), SaveStateError);
     EXPECT_EQ(files.access.writes(), 0);
@@ -541,7 +541,7 @@ protected:
 };
 
 TEST_F(OsFileTest, ReadOnlyFileLoadsButIsNotWritten) {
-    Bytes bytes = MakeSaveStateBytes(268181);
+    Bytes bytes = MakeSaveStateBytes(kShortestStateSize);
     SetFieldBytes(bytes, {42, 10, 0, 20, 0});
     const std::string name = files.Create("read-only.zs1", bytes);
     // On Windows this sets the file's read-only attribute.
@@ -565,10 +565,10 @@ TEST_F(OsFileTest, ReadOnlyFileLoadsButIsNotWritten) {
 
 TEST_F(OsFileTest, ANameWithLettersBeyondAsciiIsReadAndWritten) {
     const std::string name = files.Create("Spielstand \u00e4\u00f6\u00fc \u30bb\u30fc\u30d6.zs1",
-                                          MakeSaveStateBytes(268181));
+                                          MakeSaveStateBytes(kShortestStateSize));
     WriteSaveStateFields(files.access, name, {7, 300, -2});
     EXPECT_EQ(ReadSaveStateFields(files.access, name), (SaveStateValues{7, 300, -2}));
-    EXPECT_EQ(files.Contents(name).size(), 268181u);
+    EXPECT_EQ(files.Contents(name).size(), kShortestStateSize);
 }
 
 TEST_F(OsFileTest, NonRegularFilesAreRefusedWithoutWaiting) {
@@ -621,7 +621,7 @@ TEST_F(OsFileTest, NonRegularFilesAreRefusedWithoutWaiting) {
 // tests run this once more under Wine in a Catalan locale, naming in
 // KORVANE_EXPECTED_REASON the words that its reason must hold there.
 TEST_F(OsFileTest, TheSystemsReasonIsUtf8InTheUsersLanguage) {
-    const std::string name = files.Create("held.zs1", MakeSaveStateBytes(268181));
+    const std::string name = files.Create("held.zs1", MakeSaveStateBytes(kShortestStateSize));
     // Held open by another program that shares it with no one.
     const HANDLE held = ::CreateFileW(FromCoreFileName(name).c_str(), GENERIC_READ, 0, nullptr,
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -3,8 +3,11 @@
 # SPDX-License-Identifier: MIT
 # A new field as a maintainer adds it: one row in the core's field table and
 # one in the main window's, in a copy of the sources. The copy must build
-# without another change, and its window (fourth_field_probe.cpp) must show
-# four boxes and write exactly seven bytes.
+# without another change, and its window (fourth_field_probe.cpp) must grow
+# to show the four boxes and write exactly seven bytes. The new box lies
+# right of and below the others, past both edges of the window of three
+# fields and away from docs/DEVELOPING.md's example, so that only a window
+# sized from the table shows it.
 #   fourth_field_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$(realpath "$1")
@@ -32,10 +35,10 @@ with open(path, "w", encoding="utf-8") as f:
 PY
 }
 insert_after "$work/source/core/save_state_field.h" 'SaveStateField{"Player2HP"' \
-    '    SaveStateField{"Player3HP", 268436, 2, true, FieldRule::kHitPoints, 32767},'
+    '    SaveStateField{"Player3HP", 268436, 2, true, kHitPointsMinimum, 32767},'
 insert_after "$work/source/ui/field_controls.h" '"Player 2 HP"' \
-    '    FieldControl{"Player3HP", "txtPlayer3HP", {2160, 960, 615, 285}, kAnyLength,
-                 "Label1", 2,     "Player 3 HP", {2160, 720, 975, 255}},'
+    '    FieldControl{"Player3HP", "txtPlayer3HP", {3360, 1560, 975, 285}, kAnyLength,
+                 "Label1", 2,     "Player 3 HP", {3360, 1320, 1335, 255}},'
 
 # The probe beside the copy, with the tests' own fixtures.
 cat >"$work/CMakeLists.txt" <<CMAKE

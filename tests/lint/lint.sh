@@ -7,6 +7,9 @@
 #   lint.sh SOURCE_DIR format        the C and C++ sources, as the root .clang-format has them
 #                                    (with clang-format 14; skipped with another)
 #   lint.sh SOURCE_DIR reuse         a licence and a copyright line for every file (REUSE)
+#   lint.sh SOURCE_DIR tidy BUILD_DIR the C++ sources that BUILD_DIR compiles, under the root
+#                                    .clang-tidy's checks (with clang-tidy 14; skipped with
+#                                    another)
 set -euo pipefail
 source_dir=$(realpath "$1")
 cd "$source_dir"
@@ -39,6 +42,46 @@ case "$2" in
         mapfile -t sources < <(project_files '*.cpp' '*.h' '*.c')
         clang-format --dry-run -Werror "${sources[@]}"
         echo "clang-format: ${#sources[@]} files formatted"
+        ;;
+    tidy)
+        command -v clang-tidy >/dev/null || fail "clang-tidy is missing (Debian's clang-tidy)"
+        # Each major version has other checks and finds other things; the
+        # sources are clean under Debian 12's.
+        version=$(clang-tidy --version | sed -n 's/.*LLVM version \([0-9]*\)\..*/\1/p')
+        [ "$version" = 14 ] || skip "clang-tidy $version, not 14, which the sources are clean under"
+        build_dir=$(realpath "$3")
+        [ -f "$build_dir/compile_commands.json" ] ||
+            fail "$build_dir has no compile_commands.json: configure it with CMake first"
+        # The project's own sources, once each (the sanitized tests compile
+        # the core a second time), not the files generated in the build.
+        mapfile -t sources < <(/usr/bin/python3 - "$build_dir/compile_commands.json" "$source_dir" <<'PY'
+import json, os, sys
+with open(sys.argv[1], encoding="utf-8") as f:
+    entries = json.load(f)
+root = os.path.join(os.path.realpath(sys.argv[2]), "")
+build = os.path.join(os.path.realpath(os.path.dirname(sys.argv[1])), "")
+files = {os.path.realpath(os.path.join(e["directory"], e["file"])) for e in entries}
+for name in sorted(files):
+    if name.startswith(root) and not name.startswith(build):
+        print(name)
+PY
+        )
+        [ "${#sources[@]}" -gt 0 ] || fail "$build_dir compiles none of the sources"
+        started=$SECONDS
+        output=$(mktemp)
+        trap 'rm -f "$output"' EXIT
+        # One file a process, as many at once as there are cores, at a lower
+        # priority than the tests that run beside it and wait for windows. A
+        # finding fails its file (WarningsAsErrors), and so the check.
+        status=0
+        printf '%s\0' "${sources[@]}" |
+            xargs -0 -n 1 -P "${KORVANE_TIDY_JOBS:-$(nproc)}" \
+                nice -n 10 clang-tidy -p "$build_dir" --quiet >"$output" 2>&1 ||
+            status=$?
+        grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter=|^$' \
+            "$output" || true
+        [ "$status" = 0 ] || fail "clang-tidy found faults (above)"
+        echo "clang-tidy: ${#sources[@]} files, no findings, $((SECONDS - started)) s with ${KORVANE_TIDY_JOBS:-$(nproc)} at once"
         ;;
     reuse)
         command -v reuse >/dev/null || fail "reuse is missing (Debian's reuse)"

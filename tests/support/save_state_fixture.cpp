@@ -24,6 +24,11 @@ std::vector<std::uint8_t> MakeSaveStateBytes(std::size_t size, std::uint32_t see
     return bytes;
 }
 
+const TestField *FindTestField(std::string_view name) {
+    const auto *row = std::ranges::find(kTestFields, name, &TestField::name);
+    return row != std::ranges::end(kTestFields) ? row : nullptr;
+}
+
 void SetFieldBytes(std::vector<std::uint8_t> &bytes, const FieldBytes &fields) {
     bytes.at(10000) = fields.beans;
     bytes.at(267923) = fields.player1_low;

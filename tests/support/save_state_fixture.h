@@ -6,12 +6,38 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvane::testing {
 
 // How the emulator's save states begin.
 inline constexpr char kTestStateHeader[] = "ZSNES Save State File V0.6\x1a\x3c";
+
+// The fields as the tests know them, written here by hand apart from the
+// code's table (core/save_state_field.h), so that a wrong row there can't
+// pass: the byte offset, the width in bytes, and the range that the user can
+// give the value. A test about every field walks the code's table and finds
+// each field's row here; a field without one fails it.
+struct TestField {
+    std::string_view name;
+    std::size_t offset;
+    int width;
+    bool is_signed;
+    int minimum;
+    int maximum;
+};
+inline constexpr TestField kTestFields[] = {
+    {"Beans", 10000, 1, false, 0, 255},
+    {"Player1HP", 267923, 2, true, 1, 32767},
+    {"Player2HP", 268179, 2, true, 1, 32767},
+};
+
+// The tests' row of the field of that name, or nullptr.
+const TestField *FindTestField(std::string_view name);
+
+// The shortest save state: it ends with the last byte of Player 2 HP.
+inline constexpr std::size_t kShortestStateSize = 268181;
 
 // A made-up file of the size of a save state: the emulator's header (or,
 // without it, a first line that is neither a header nor an archive

@@ -12,7 +12,7 @@ namespace korvane::testing {
 
 // Runs `answer` on the modal dialog as soon as it is open, as a user
 // answers a dialog that the code under test shows and waits for.
-inline void WhenModal(std::function<void(QWidget *)> answer) {
+inline void WhenModal(const std::function<void(QWidget *)> &answer) {
     auto *timer = new QTimer;
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, answer] {

@@ -23,10 +23,12 @@ private slots:
         QTest::addColumn<QByteArray>("file");  // "-": none named
         QTest::addColumn<QString>("error");    // a part of the usage error
         const QByteArray here = QDir::currentPath().toUtf8();
-        const auto run = [](const char *label, QByteArrayList arguments, QByteArray file) {
+        const auto run = [](const char *label, const QByteArrayList &arguments,
+                            const QByteArray &file) {
             QTest::newRow(label) << arguments << Outcome::kRun << file << QString();
         };
-        const auto refused = [](const char *label, QByteArrayList arguments, const char *error) {
+        const auto refused = [](const char *label, const QByteArrayList &arguments,
+                                const char *error) {
             QTest::newRow(label) << arguments << Outcome::kUsageError << QByteArray("-")
                                  << QString::fromUtf8(error);
         };

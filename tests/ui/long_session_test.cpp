@@ -178,7 +178,7 @@ private slots:
         MemoryFileAccess files;
         const std::string names[] = {"/saves/a/one.zs1", "/saves/a/two.zs1", "/saves/b/three.zs1"};
         for (const std::string &name : names) {
-            files.Put(name, {MakeSaveStateBytes(268181)});
+            files.Put(name, {MakeSaveStateBytes(kShortestStateSize)});
         }
         MainForm form(MainFormPorts{&dialog, &messages, &files});
         form.show();

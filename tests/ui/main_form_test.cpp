@@ -24,10 +24,12 @@
 #include <QTest>
 #include <QUrl>
 #include <QWindow>
+#include <algorithm>
 
 #include "appearance.h"
 #include "application_identity.h"
 #include "fake_editor_ports.h"
+#include "field_controls.h"
 #include "find_control.h"
 #include "main_form.h"
 #include "memory_file_access.h"
@@ -36,6 +38,29 @@
 
 using namespace korvane;
 using namespace korvane::testing;
+
+namespace {
+
+// Where each control lies, in pixels, written by hand apart from the
+// window's tables.
+struct ControlPlace {
+    const char *name;
+    int index;
+    const char *container;
+    QRect rect;
+};
+const ControlPlace kControlPlaces[] = {
+    {"Picture1", -1, "clientArea", QRect(8, 0, 209, 89)},
+    {"Image1", -1, "Picture1", QRect(0, 8, 58, 58)},
+    {"Label1", 0, "Picture1", QRect(64, 8, 89, 17)},
+    {"txtPlayer1HP", -1, "Picture1", QRect(64, 24, 65, 19)},
+    {"Label1", 1, "Picture1", QRect(64, 48, 89, 17)},
+    {"txtPlayer2HP", -1, "Picture1", QRect(64, 64, 65, 19)},
+    {"Label2", -1, "Picture1", QRect(144, 8, 65, 17)},
+    {"txtBeans", -1, "Picture1", QRect(144, 24, 41, 19)},
+};
+
+}  // namespace
 
 class MainFormTest : public QObject {
     Q_OBJECT
@@ -61,7 +86,7 @@ private:
     }
 
     std::string PutSaveState(const FieldBytes &fields) {
-        std::vector<std::uint8_t> bytes = MakeSaveStateBytes(268181);
+        std::vector<std::uint8_t> bytes = MakeSaveStateBytes(kShortestStateSize);
         SetFieldBytes(bytes, fields);
         files_.Put("/saves/game.zs1", {bytes});
         return "/saves/game.zs1";
@@ -105,16 +130,24 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("container");
         QTest::addColumn<QRect>("rect");
-        QTest::newRow("Picture1") << "Picture1" << -1 << "clientArea" << QRect(8, 0, 209, 89);
-        QTest::newRow("Image1") << "Image1" << -1 << "Picture1" << QRect(0, 8, 58, 58);
-        QTest::newRow("Label1(0)") << "Label1" << 0 << "Picture1" << QRect(64, 8, 89, 17);
-        QTest::newRow("txtPlayer1HP")
-            << "txtPlayer1HP" << -1 << "Picture1" << QRect(64, 24, 65, 19);
-        QTest::newRow("Label1(1)") << "Label1" << 1 << "Picture1" << QRect(64, 48, 89, 17);
-        QTest::newRow("txtPlayer2HP")
-            << "txtPlayer2HP" << -1 << "Picture1" << QRect(64, 64, 65, 19);
-        QTest::newRow("Label2") << "Label2" << -1 << "Picture1" << QRect(144, 8, 65, 17);
-        QTest::newRow("txtBeans") << "txtBeans" << -1 << "Picture1" << QRect(144, 24, 41, 19);
+        for (const ControlPlace &place : kControlPlaces) {
+            (place.index < 0 ? QTest::newRow(place.name)
+                             : QTest::addRow("%s(%d)", place.name, place.index))
+                << place.name << place.index << place.container << place.rect;
+        }
+    }
+
+    // A field added to the table needs its place in the tests' own.
+    void everyFieldHasItsPlaceInTheTests() {
+        const auto placed = [](const char *name, int index) {
+            return std::ranges::any_of(kControlPlaces, [&](const ControlPlace &place) {
+                return qstrcmp(place.name, name) == 0 && place.index == index;
+            });
+        };
+        for (const FieldControl &control : kFieldControls) {
+            QVERIFY2(placed(control.text_box, -1), control.text_box);
+            QVERIFY2(placed(control.label, control.label_index), control.caption);
+        }
     }
 
     void controlGeometry() {
@@ -148,26 +181,31 @@ private slots:
         QCOMPARE(picture1->childAt(QPoint(150, 12)), LabelAt("Label2"));
     }
 
-    // Every text and box shows whole inside the client area; only Picture1's
-    // empty right end and the empty end of Label2 reach past it. Run also
-    // at QT_SCALE_FACTOR=2.
+    // Every field's label text and box shows whole inside the client area;
+    // only Picture1's empty right end and the empty end of Label2 reach past
+    // it. Run also at QT_SCALE_FACTOR=2.
     void nothingIsCutOff() {
         const QWidget *client = form_->centralWidget();
+        const QRect inside = client->rect();
+        for (const FieldControl &control : kFieldControls) {
+            QCOMPARE(LabelAt(control.label, control.label_index)->text(),
+                     QString::fromUtf8(control.caption));
+            QLineEdit *box = Box(control.text_box);
+            QVERIFY2(inside.contains(QRect(box->mapTo(client, QPoint(0, 0)), box->size())),
+                     control.text_box);
+            QVERIFY2(box->fontMetrics().height() <= box->height() - 4, control.text_box);
+        }
+        // Each label's text, the fields' and the others'.
         for (QLabel *label : form_->findChildren<QLabel *>()) {
             if (label->text().isEmpty()) {
                 continue;
             }
-            const QRect text = label->fontMetrics().boundingRect(label->text());
+            const QFontMetrics metrics = label->fontMetrics();
+            const QRect text(label->mapTo(client, QPoint(0, 0)),
+                             QSize(metrics.boundingRect(label->text()).width(), metrics.height()));
             QVERIFY2(text.width() <= label->width(), qPrintable(label->text()));
-            QVERIFY2(label->fontMetrics().height() <= label->height(), qPrintable(label->text()));
-            const QPoint text_end = label->mapTo(client, QPoint(text.width(), 0));
-            QVERIFY2(text_end.x() <= client->width(), qPrintable(label->text()));
-        }
-        for (const char *name : {"txtPlayer1HP", "txtPlayer2HP", "txtBeans"}) {
-            QLineEdit *box = Box(name);
-            const QRect in_client(box->mapTo(client, QPoint(0, 0)), box->size());
-            QVERIFY2(client->rect().contains(in_client), name);
-            QVERIFY2(box->fontMetrics().height() <= box->height() - 4, name);
+            QVERIFY2(text.height() <= label->height(), qPrintable(label->text()));
+            QVERIFY2(inside.contains(text), qPrintable(label->text()));
         }
     }
 
@@ -621,7 +659,7 @@ private slots:
         QFETCH(QString, message);
         for (const std::string name :
              {"/saves/game.zs1", "/saves/u\xff.zs1", "/saves/u\xef\xbf\xbd.zs1"}) {
-            std::vector<std::uint8_t> bytes = MakeSaveStateBytes(268181);
+            std::vector<std::uint8_t> bytes = MakeSaveStateBytes(kShortestStateSize);
             SetFieldBytes(bytes, {42, 7, 0, 9, 0});
             files_.Put(name, {bytes});
         }

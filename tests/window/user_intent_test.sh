@@ -121,6 +121,6 @@ saved() { [ "$(bytes_at "$saves/state.zs1" 268179 2)" = 7b00 ]; }
 wait_for saved || fail "Player 2 HP is $(bytes_at "$saves/state.zs1" 268179 2), not 123"
 [ "$(bytes_at "$saves/state.zs1" 267923 2)" = 0100 ] ||
     fail "Player 1 HP is $(bytes_at "$saves/state.zs1" 267923 2), not 1"
-[ "$(stat -c %s "$saves/state.zs1")" = 268181 ] || fail "the file's length changed"
+[ "$(stat -c %s "$saves/state.zs1")" = "$shortest_state_size" ] || fail "the file's length changed"
 quit
 echo "PASS"

@@ -45,11 +45,14 @@ put_bytes() {  # FILE OFFSET HEX...
     shift 2
     printf '%b' "$(printf '\\x%s' "$@")" | dd of="$file" bs=1 seek="$offset" conv=notrunc status=none
 }
+# The shortest save state, which the made-up states are: it ends with the
+# last byte of Player 2 HP.
+shortest_state_size=268181
 # make_save_state FILE [HEAD]: the emulator's header (or HEAD instead),
 # varied bytes, with Beans 5, Player 1 HP 10 and Player 2 HP 20 at their
 # places.
 make_save_state() {
-    head -c 268181 /dev/urandom >"$1"
+    head -c "$shortest_state_size" /dev/urandom >"$1"
     printf '%b' "${2:-ZSNES Save State File V0.6\x1a\x3c}" | dd of="$1" conv=notrunc status=none
     put_bytes "$1" 10000 05
     put_bytes "$1" 267923 0a 00
@@ -76,7 +79,7 @@ check_the_saved_fields() {  # FILE ORIGINAL
     wait_for saved "$1" || fail "Beans was not saved: $(bytes_at "$1" 10000 1)"
     [ "$(bytes_at "$1" 267923 2)" = d204 ] || fail "Player 1 HP is $(bytes_at "$1" 267923 2)"
     [ "$(bytes_at "$1" 268179 2)" = 4d00 ] || fail "Player 2 HP is $(bytes_at "$1" 268179 2)"
-    [ "$(stat -c %s "$1")" = 268181 ] || fail "the file's length changed"
+    [ "$(stat -c %s "$1")" = "$shortest_state_size" ] || fail "the file's length changed"
     local changed
     changed=$(changed_offsets "$2" "$1")
     [ "$changed" = "10000 267923 267924 268179 " ] || fail "bytes changed at offsets: $changed"
