@@ -81,8 +81,10 @@ def static_parts(source, used):
             sys.exit("%s no longer offers %s" % (relative, licence))
         copyright = re.findall(r"^// (Copyright .*)$", header, re.MULTILINE)
         with open(os.path.join(source, "LICENSES", licence + ".txt"), encoding="utf-8") as text:
-            parts.append(("Qt's entry point (%s, from %s, linked into the program)" % (
-                os.path.basename(relative), library), licence, copyright, text.read().strip()))
+            # The licence text's own copyright line is a template.
+            terms = re.sub(r"^Copyright \(c\) <year> <owner>\.?\s*", "", text.read().strip())
+        parts.append(("Qt's entry point (%s, from %s, linked into the program)" % (
+            os.path.basename(relative), library), licence, copyright, terms))
     return parts
 
 

@@ -45,11 +45,11 @@ qt_options=(-release -shared -opensource -confirm-license -nomake examples -noma
 # DLLs, where Qt's __FILE__ would otherwise name it: the same files from
 # every cache.
 qt_flags="-ffile-prefix-map=WORK/="
-# The layout of the cache (3: with the third-party notices, the compiled
+# The layout of the cache (4: with the third-party notices, the compiled
 # files and attributions they came from, and the source package) and the
 # toolchain file's settings, without its comments, are part of the key.
 key=$(printf '%s\n' "$qt_source_package $qt_version" "$($cxx --version | head -n 1)" \
-    "${qt_options[*]} $qt_flags" "layout 3" "$(sed '/^#/d' "$toolchain")" | sha256sum | cut -c1-16)
+    "${qt_options[*]} $qt_flags" "layout 4" "$(sed '/^#/d' "$toolchain")" | sha256sum | cut -c1-16)
 cache=${KORVANE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/korvane-editor}
 qt="$cache/qt-windows-$key"
 
@@ -171,7 +171,8 @@ imageformats) are Qt $qt_version, built unchanged from Debian's
 $qt_source_package source package of that version, and are used under the
 GNU Lesser General Public License version 3 (LGPL-3.0-only.txt). They are
 separate DLLs, so you may replace them with your own build of Qt. Their
-complete source is published beside this program as $name-qt-source.tar:
+complete source is published beside this program as
+$name-qt-source.tar:
 Debian's source package files as this build fetched them, the toolchain
 file, and in BUILD.txt the configure command that built them.
 The MinGW-w64 runtime DLLs (libstdc++-6.dll, libgcc_s_seh-1.dll,

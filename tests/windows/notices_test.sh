@@ -61,6 +61,7 @@ for wanted in "License: BSD-3-Clause" "Copyright (C) 2019 The Qt Company Ltd." \
     "Redistribution and use in source and binary forms"; do
     grep -qF "$wanted" <<<"$entry_point" || fail "the entry point's notice lacks $wanted"
 done
+! grep -qF "<owner>" <<<"$entry_point" || fail "the entry point's notice keeps a template line"
 
 echo "-- the MinGW runtime's notices point to licence texts beside them"
 ! grep -n /usr/share/ "$notices" || fail "the notices name files of a Debian machine"
