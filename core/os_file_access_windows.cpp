@@ -53,13 +53,16 @@ std::string Describe(DWORD error) {
         ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                              FORMAT_MESSAGE_IGNORE_INSERTS,
                          nullptr, error, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
-    std::string description =
-        length > 0 ? Narrow(std::wstring_view(text, length)) : "error " + std::to_string(error);
-    ::LocalFree(text);
-    while (!description.empty() && (description.back() == '\n' || description.back() == '\r' ||
-                                    description.back() == '.')) {
-        description.pop_back();
+    // The message adds its own full stop: the reason's own, ASCII or
+    // ideographic (Japanese, Chinese), goes with the line break and spaces
+    // after it.
+    constexpr std::wstring_view kEnding = L" \t\r\n.\u3002";
+    std::wstring_view reason(text, length > 0 ? length : 0);
+    while (!reason.empty() && kEnding.find(reason.back()) != std::wstring_view::npos) {
+        reason.remove_suffix(1);
     }
+    std::string description = !reason.empty() ? Narrow(reason) : "error " + std::to_string(error);
+    ::LocalFree(text);
     return description;
 }
 

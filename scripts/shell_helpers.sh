@@ -38,3 +38,10 @@ toolchain_setting() {
 wait_for() {
     retry 200 "$@"
 }
+
+# source_date_epoch: the time that a build's files carry, in seconds: the
+# SOURCE_DATE_EPOCH given, else the last commit's, else (sources without
+# their history) CMakeLists.txt's; the current folder is the sources'.
+source_date_epoch() {
+    echo "${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || stat -c %Y CMakeLists.txt)}"
+}

@@ -16,6 +16,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 . scripts/shell_helpers.sh
+. scripts/windows_release.sh
 # shellcheck disable=SC2086
 korvane_ensure_packages $KORVANE_BUILD_PACKAGES $KORVANE_WINDOWS_PACKAGES
 run_tests=yes
@@ -40,10 +41,15 @@ qt_options=(-release -shared -opensource -confirm-license -nomake examples -noma
     -no-feature-printsupport -no-feature-concurrent -no-feature-testlib -no-feature-vulkan
     -no-feature-direct2d -no-feature-directwrite3 -no-feature-tabletevent
     -no-feature-androiddeployqt)
-# The layout of the cache (2: with the third-party notices) and the
+# The work folder (WORK: the cache's, named by the key) kept out of the
+# DLLs, where Qt's __FILE__ would otherwise name it: the same files from
+# every cache.
+qt_flags="-ffile-prefix-map=WORK/="
+# The layout of the cache (4: with the third-party notices, the compiled
+# files and attributions they came from, and the source package) and the
 # toolchain file's settings, without its comments, are part of the key.
 key=$(printf '%s\n' "$qt_source_package $qt_version" "$($cxx --version | head -n 1)" \
-    "${qt_options[*]}" "layout 2" "$(sed '/^#/d' "$toolchain")" | sha256sum | cut -c1-16)
+    "${qt_options[*]} $qt_flags" "layout 4" "$(sed '/^#/d' "$toolchain")" | sha256sum | cut -c1-16)
 cache=${KORVANE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/korvane-editor}
 qt="$cache/qt-windows-$key"
 
@@ -72,6 +78,14 @@ fetch_qt_source() {  # FOLDER
         >>"$folder/apt.log" 2>&1 || { cat "$folder/apt.log"; exit 1; }
 }
 
+# qt_configure PREFIX WORK TOOLCHAIN: the arguments of Qt's configure, in
+# configure_command, for the build and for the record in the source archive.
+qt_configure() {
+    configure_command=(-prefix "$1" -xplatform win32-g++ -qt-host-path /usr "${qt_options[@]}"
+        -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$3" -DCMAKE_C_FLAGS="${qt_flags//WORK/$2}"
+        -DCMAKE_CXX_FLAGS="${qt_flags//WORK/$2}")
+}
+
 build_qt() {
     local work="$qt.work"
     rm -rf "$work" "$qt" && mkdir -p "$work/build"
@@ -79,18 +93,22 @@ build_qt() {
     fetch_qt_source "$work"
     # Configured in a fresh folder each time: features cached by an earlier
     # configure would survive a reconfigure.
-    (cd "$work/build" && "$work/source/configure" -prefix "$qt" -xplatform win32-g++ \
-        -qt-host-path /usr "${qt_options[@]}" -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain") \
-        >"$work/configure.log" 2>&1 ||
+    qt_configure "$qt" "$work" "$toolchain"
+    (cd "$work/build" && "$work/source/configure" "${configure_command[@]}") >"$work/configure.log" 2>&1 ||
         { tail -n 50 "$work/configure.log"; exit 1; }
     cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 ||
         { grep -m 20 -B 5 -E 'error|FAILED' "$work/build.log"; exit 1; }
     cmake --install "$work/build" >"$work/install.log" 2>&1 || { tail "$work/install.log"; exit 1; }
     # Qt's licence texts travel with the program, and the notices of the
     # third-party code that this build of Qt holds.
-    mkdir -p "$qt/licenses" && cp "$work/source/LICENSES/"*.txt "$qt/licenses/"
+    # The compiled files and the attributions are kept for the tests.
+    mkdir -p "$qt/licenses/attributions" && cp "$work/source/LICENSES/"*.txt "$qt/licenses/"
     /usr/bin/python3 packaging/qt_third_party_notices.py "$work/source" "$work/build" \
-        >"$qt/licenses/THIRD-PARTY-NOTICES-Qt.txt"
+        "$qt/licenses/compiled-files.txt" >"$qt/licenses/THIRD-PARTY-NOTICES-Qt.txt"
+    (cd "$work/source" &&
+        find src -name qt_attribution.json -exec cp --parents -t "$qt/licenses/attributions" {} +)
+    # Debian's source package as fetched, for the source archive.
+    mkdir -p "$qt/source" && cp "$work/"*.dsc "$work/"*.tar.* "$qt/source/"
     touch "$qt/complete"
     rm -rf "$work"
 }
@@ -107,9 +125,21 @@ if [ ! -f "$qt/complete" ]; then
 fi
 echo "Qt for Windows: $qt ($((SECONDS - started)) s)"
 
+# The times in the files (the PE time stamps that the linker and strip
+# write, the resources' that rcc writes, the zip's and the source
+# archive's) are the last commit's.
+SOURCE_DATE_EPOCH=$(source_date_epoch)
+export SOURCE_DATE_EPOCH
+
 # The editor, with the project's own CMake and sources.
 build="build-windows"  # the windows preset's folder
 mkdir -p "$build"
+# Resources that rcc made for another commit are made anew, since their
+# time is no input that the build knows of.
+if [ "$(cat "$build/source-date-epoch" 2>/dev/null)" != "$SOURCE_DATE_EPOCH" ]; then
+    find "$build" -path '*/.rcc/qrc_*.cpp' -delete
+    echo "$SOURCE_DATE_EPOCH" >"$build/source-date-epoch"
+fi
 # The Qt just found, also for a later plain `cmake --preset windows`.
 ln -sfn "$(basename "$qt")" "$cache/qt-windows"
 cmake --preset windows -DCMAKE_PREFIX_PATH="$qt" >"$build/configure.log" 2>&1 ||
@@ -140,8 +170,11 @@ Qt6Gui.dll, Qt6Widgets.dll and the DLLs in platforms, styles and
 imageformats) are Qt $qt_version, built unchanged from Debian's
 $qt_source_package source package of that version, and are used under the
 GNU Lesser General Public License version 3 (LGPL-3.0-only.txt). They are
-separate DLLs, so you may replace them with your own build of Qt. The
-source is available from Debian: apt-get source $qt_source_package=$qt_version
+separate DLLs, so you may replace them with your own build of Qt. Their
+complete source is published beside this program as
+$name-qt-source.tar:
+Debian's source package files as this build fetched them, the toolchain
+file, and in BUILD.txt the configure command that built them.
 The MinGW-w64 runtime DLLs (libstdc++-6.dll, libgcc_s_seh-1.dll,
 libwinpthread-1.dll) come from Debian's MinGW-w64 packages and are covered
 by the GCC Runtime Library Exception and the MinGW-w64 licences. The
@@ -150,21 +183,51 @@ THIRD-PARTY-NOTICES.txt beside the program.
 EOF
 # The notices of the third-party code in the DLLs: Qt's parts, then the
 # MinGW-w64 runtime's, as Debian's packages of it state them.
+# The licence texts they name are copied beside them, into licenses.
 declare -A runtime_dlls=()
 for runtime in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
     package=$(dpkg -S "$(realpath "$($cxx -print-file-name="$runtime")")" | cut -d: -f1)
-    runtime_dlls[$package]+="${runtime_dlls[$package]:+, }$runtime"
+    runtime_dlls[$package]+="${runtime_dlls[$package]:+,}$runtime"
+done
+runtime_packages=()
+for package in $(printf '%s\n' "${!runtime_dlls[@]}" | sort); do
+    runtime_packages+=("$package=${runtime_dlls[$package]}")
 done
 {
     cat "$qt/licenses/THIRD-PARTY-NOTICES-Qt.txt"
-    for package in $(printf '%s\n' "${!runtime_dlls[@]}" | sort); do
-        printf '\n%s\nThe MinGW-w64 runtime (%s), from the Debian package %s:\n\n' \
-            "$(printf '=%.0s' {1..76})" "${runtime_dlls[$package]}" "$package"
-        cat "/usr/share/doc/$package/copyright"
-    done
+    /usr/bin/python3 packaging/windows_runtime_notices.py "$stage" "${runtime_packages[@]}"
 } >"$stage/THIRD-PARTY-NOTICES.txt"
-(cd "$build" && zip -q -r -9 "$name.zip" "$name")
+release_zip "$build" "$name"
 echo "Wrote $build/$name.zip ($(du -k "$build/$name.zip" | cut -f1) KiB)"
+
+# The source of this build of Qt, as its licence asks, published with the
+# zip: Debian's source package as fetched, the toolchain file, and how they
+# were configured and built.
+source_name="$name-qt-source"
+rm -rf "${build:?}/$source_name" && mkdir -p "$build/$source_name"
+cp "$qt/source/"* "$toolchain" "$build/$source_name/"
+qt_configure PREFIX WORK "WORK/$(basename "$toolchain")"
+cat >"$build/$source_name/BUILD.txt" <<EOF
+The source of the Qt libraries and plugins in $name.zip:
+Qt $qt_version, Debian's $qt_source_package source package, whose files are
+here as they were fetched from Debian, unchanged. On a Debian machine with
+Debian's Qt $qt_version (for the host tools), Debian's MinGW-w64 compilers
+($($cxx --version | head -n 1)), CMake and Ninja,
+they were built as follows, in a folder WORK holding these files, for the
+folder PREFIX:
+
+  dpkg-source -x ${qt_source_package}_${qt_version#*:}.dsc WORK/source
+  mkdir WORK/build && cd WORK/build
+  ../source/configure ${configure_command[*]}
+  cmake --build . --parallel
+  cmake --install .
+
+The zip holds the DLLs of PREFIX/bin and PREFIX/plugins, stripped with
+$target-strip --strip-unneeded. $(basename "$toolchain") is the
+toolchain file named there.
+EOF
+release_tar "$build" "$source_name"
+echo "Wrote $build/$source_name.tar ($(du -k "$build/$source_name.tar" | cut -f1) KiB)"
 
 # The installer, of the same files: its WiX source made from the zip's
 # folder and the template in packaging/.
@@ -172,10 +235,13 @@ echo "Wrote $build/$name.zip ($(du -k "$build/$name.zip" | cut -f1) KiB)"
     "$version" "$major.$minor$revision" resources/korvane.ico >"$build/$name.wxs"
 rm -f "$build/$name.msi"
 wixl -a x64 -o "$build/$name.msi" "$build/$name.wxs"
+# What wixl can't write: same-version upgrades, the files' versions.
+/usr/bin/python3 packaging/windows_installer_tables.py "$build/$name.msi" "$stage"
 echo "Wrote $build/$name.msi ($(du -k "$build/$name.msi" | cut -f1) KiB)"
 
 if [ -n "$run_tests" ]; then
     cmake -S tests/windows -B "$build/tests" -DKORVANE_WINDOWS_ZIP="$PWD/$build/$name.zip" \
-        -DKORVANE_WINDOWS_MSI="$PWD/$build/$name.msi" >/dev/null
+        -DKORVANE_WINDOWS_MSI="$PWD/$build/$name.msi" \
+        -DKORVANE_QT_SOURCE="$PWD/$build/$source_name.tar" -DKORVANE_QT="$qt" >/dev/null
     ctest --test-dir "$build/tests" --output-on-failure
 fi

@@ -56,9 +56,13 @@ korvane_wait_for_file() {
     exit 1
 }
 
-# korvane_start_x NAME SCREEN [wm]: a folder /tmp/NAME.XXXXXX ($korvane_work),
-# Xvfb with SCREEN (such as 1024x768x24) on a free display, a session bus,
-# and openbox with "wm".
+# korvane_start_x NAME SCREEN [wm|wm-windows]: a folder /tmp/NAME.XXXXXX
+# ($korvane_work), Xvfb with SCREEN (such as 1024x768x24) on a free display,
+# a session bus, and openbox with "wm"; with "wm-windows", openbox leaves
+# Alt+F4 to the program, as Windows does, where each window's own default
+# handling closes it: openbox would take the key for the window that it
+# manages and focuses, and none for the ones that it doesn't, such as a
+# frameless tool window under Wine.
 korvane_start_x() {
     korvane_work=$(mktemp -d "/tmp/$1.XXXXXX")
     trap korvane_stop_x EXIT
@@ -79,8 +83,15 @@ korvane_start_x() {
     korvane_wait_for_file "$korvane_work/display" Xvfb
     DISPLAY=":$(cat "$korvane_work/display")"
     export DISPLAY
-    if [ "${3:-}" = wm ]; then
-        openbox >"$korvane_work/openbox.log" 2>&1 &
+    if [ "${3:-}" = wm ] || [ "${3:-}" = wm-windows ]; then
+        local config=()
+        if [ "$3" = wm-windows ]; then
+            sed '/<keybind key="A-F4">/,/<\/keybind>/d' /etc/xdg/openbox/rc.xml \
+                >"$korvane_work/openbox-rc.xml"
+            ! grep -q 'key="A-F4"' "$korvane_work/openbox-rc.xml" || fail "openbox keeps Alt+F4"
+            config=(--config-file "$korvane_work/openbox-rc.xml")
+        fi
+        openbox "${config[@]}" >"$korvane_work/openbox.log" 2>&1 &
         korvane_pids+=($!)
         sleep 0.5
     fi

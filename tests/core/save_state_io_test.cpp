@@ -617,9 +617,10 @@ TEST_F(OsFileTest, NonRegularFilesAreRefusedWithoutWaiting) {
 }
 
 #ifdef _WIN32
-// The system's reason comes in the user's language, as UTF-8. The Windows
-// tests run this once more under Wine in a Catalan locale, naming in
-// KORVANE_EXPECTED_REASON the words that its reason must hold there.
+// The system's reason comes in the user's language, as UTF-8, without a
+// full stop of its own. The Windows tests run this once more under Wine in
+// Catalan and Japanese locales, naming in KORVANE_EXPECTED_REASON the words
+// that its reason must hold there.
 TEST_F(OsFileTest, TheSystemsReasonIsUtf8InTheUsersLanguage) {
     const std::string name = files.Create("held.zs1", MakeSaveStateBytes(kShortestStateSize));
     // Held open by another program that shares it with no one.
@@ -640,6 +641,11 @@ TEST_F(OsFileTest, TheSystemsReasonIsUtf8InTheUsersLanguage) {
                                     static_cast<int>(reason.size()), nullptr, 0),
               0)
         << "not UTF-8: " << reason;
+    // The message adds its own full stop: no stop of the system's, ASCII or
+    // ideographic (Japanese), nor the line break or spaces after it.
+    for (const std::string ending : {".", "\u3002", " ", "\n", "\r"}) {
+        EXPECT_FALSE(reason.ends_with(ending)) << reason << " ends with " << ending;
+    }
     // Read as UTF-16: the ANSI environment would hold the words in the local
     // code page.
     if (const wchar_t *expected = ::_wgetenv(L"KORVANE_EXPECTED_REASON")) {

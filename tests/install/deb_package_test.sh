@@ -3,8 +3,10 @@
 # SPDX-License-Identifier: MIT
 # Builds the Debian package as scripts/package.sh does (a hardened Release
 # build, which also shows that Release builds have no warning) and checks
-# its fields, its dependencies (found from the binary), its files, and,
-# where lintian is installed, that lintian finds no error and no warning.
+# its fields, its dependencies (found from the binary), its files, their
+# times (the last commit's, so that every build of one commit gives the
+# same package), and, where lintian is installed, that lintian finds no
+# error and no warning.
 #   deb_package_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$(realpath "$1")
@@ -35,6 +37,10 @@ done
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | sort)
 [ "$files" = "$(korvane_installed_files bin)" ] || fail "package files differ:
 $files"
+epoch=$(cd "$here/../.." && source_date_epoch)
+times=$(TZ=UTC dpkg-deb -c "$deb" | awk '{print $4, $5}' | sort -u)
+[ "$times" = "$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M')" ] ||
+    fail "the package's files carry other times than the commit's: $times"
 dpkg-deb -x "$deb" "$out/root"
 korvane_check_installed_files "$out/root/usr" bin "$version" || fail "the packaged files"
 

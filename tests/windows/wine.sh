@@ -29,12 +29,13 @@ korvane_remove_wine_prefix() {  # FOLDER WINEPREFIX [RUN_AS...]
 }
 
 # korvane_start_wine_session NAME: a private X server with a window manager
+# that leaves Alt+F4 to Wine, as Windows leaves it to the program
 # (scripts/x-session.sh; its folder is $work), the xdotool helpers, and a
 # Wine prefix in that folder on no menu entries, no Mono and no Gecko,
 # made by its first start; all of it ends with the test.
 korvane_start_wine_session() {
     . "$korvane_windows_tests/../../scripts/x-session.sh"
-    korvane_start_x "$1" 1024x768x24 wm
+    korvane_start_x "$1" 1024x768x24 wm-windows
     work=$korvane_work
     . "$korvane_windows_tests/../window/window_driving.sh"
     export WINEPREFIX="$work/wine" WINEDEBUG=-all

@@ -68,16 +68,21 @@ prefix="$work/wine-$(id -u)"
 mkdir -p "$prefix/home" "$prefix/tmp"
 run_wine "$prefix" "$tests_exe" --gtest_brief=1
 
-# The system's reasons in another language: Catalan, made into a locale of
-# the test's own, whose reason for a file held by another program Wine has.
+# The system's reasons in other languages, each made into a locale of the
+# test's own, with the words of Wine's reason for a file held by another
+# program there: Catalan, and Japanese, whose reason ends in an ideographic
+# full stop.
 mkdir -p "$work/locales"
-localedef -c -i ca_ES -f UTF-8 "$work/locales/ca_ES.UTF-8" || true
-wine_env=(LANG=ca_ES.UTF-8 LOCPATH="$work/locales" KORVANE_EXPECTED_REASON="violació de compartició")
-run_wine "$prefix" "$tests_exe" --gtest_filter=OsFileTest.TheSystemsReasonIsUtf8InTheUsersLanguage |
-    tee "$work/catalan.log"
-wine_env=()
-grep -q '^\[       OK \] OsFileTest.TheSystemsReasonIsUtf8InTheUsersLanguage' "$work/catalan.log" ||
-    fail "the system's reason in Catalan"
+for language in "ca_ES:violació de compartició" "ja_JP:共有違反"; do
+    locale=${language%%:*}
+    localedef -c -i "$locale" -f UTF-8 "$work/locales/$locale.UTF-8" || true
+    wine_env=(LANG="$locale.UTF-8" LOCPATH="$work/locales" KORVANE_EXPECTED_REASON="${language#*:}")
+    run_wine "$prefix" "$tests_exe" --gtest_filter=OsFileTest.TheSystemsReasonIsUtf8InTheUsersLanguage |
+        tee "$work/$locale.log"
+    wine_env=()
+    grep -q '^\[       OK \] OsFileTest.TheSystemsReasonIsUtf8InTheUsersLanguage' "$work/$locale.log" ||
+        fail "the system's reason in $locale"
+done
 
 if [ "$(id -u)" -eq 0 ]; then
     if ! id nobody >/dev/null 2>&1; then

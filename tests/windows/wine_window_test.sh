@@ -77,11 +77,16 @@ type_the_fields
 menu s
 check_the_saved_fields "$state" "$work/original"
 
-step "Help > About opens the About window, and Enter closes it"
+step "Help > About opens the About window, and Enter closes it, and so does Alt+F4"
 menu Right Return
 wait_for has_window "Form1" || fail "no About window"
 keys Return
 wait_for no_window "Form1" || fail "Enter did not close the About window"
+menu Right Return
+wait_for has_window "Form1" || fail "no About window"
+keys alt+F4
+wait_for no_window "Form1" || fail "Alt+F4 did not close the About window"
+kill -0 "$editor_pid" 2>/dev/null || fail "Alt+F4 on the About window ended the program"
 
 step "an unsaved edit, then the close box (Alt+F4): nothing is written, nothing asked"
 cp "$state" "$work/saved"
