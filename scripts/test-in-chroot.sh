@@ -61,7 +61,8 @@ mirror=$(mirror_for "$host_release")
 security=$(mirror_for "$host_release-security")
 echo "Mirror: $mirror (from this machine's apt sources)${security:+; security: $security}"
 
-work=$(mktemp -d "${TMPDIR:-/var/tmp}/korvane-chroot-$release.XXXXXX")
+# Resolved, as the kernel names a process's root (below) and its mounts.
+work=$(realpath "$(mktemp -d "${TMPDIR:-/var/tmp}/korvane-chroot-$release.XXXXXX")")
 root="$work/root"
 log="$work.log"
 mounts=()
