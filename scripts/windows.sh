@@ -30,7 +30,7 @@ jobs=${KORVANE_JOBS:-$(nproc)}
 qt_source_package=qt6-base
 qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 
-# A lean Qt: Core, Gui, Widgets, the Windows platform plugin and the Vista
+# A lean Qt: Core, Gui, Widgets, the Windows platform plugin and the Windows
 # style, with its own zlib, libpng, PCRE, FreeType and HarfBuzz. Debian's
 # source lacks the Wintab headers (no tablet events) and its cross patch
 # turns androiddeployqt on; Qt 6.4's Windows plugin needs DirectWrite 3 off
@@ -41,6 +41,22 @@ qt_options=(-release -shared -opensource -confirm-license -nomake examples -noma
     -no-feature-printsupport -no-feature-concurrent -no-feature-testlib -no-feature-vulkan
     -no-feature-direct2d -no-feature-directwrite3 -no-feature-tabletevent
     -no-feature-androiddeployqt)
+# Qt 6.8's Windows font code is complete only with Direct2D and DirectWrite
+# both on: with Direct2D off, the font database declares its loader of
+# in-memory fonts (which needs DirectWrite alone) but never defines it
+# (that needs Direct2D too), and fails to compile ("invalid application of
+# 'sizeof' to incomplete type 'QCustomFontFileLoader'"); with DirectWrite
+# off as well, its GDI font database no longer compiles. So from 6.5 on
+# Direct2D stays on (Debian's MinGW-w64 has its headers and library), and
+# only Direct2D 1.1 goes, which is what the Direct2D platform plugin needs:
+# that plugin is left unbuilt. DirectWrite 3 stays off, so the Windows
+# plugin keeps the GDI font database, as with Qt 6.4.
+if dpkg --compare-versions "$qt_version" ge 6.5~; then
+    for option in "${!qt_options[@]}"; do
+        [ "${qt_options[option]}" != -no-feature-direct2d ] || unset 'qt_options[option]'
+    done
+    qt_options=("${qt_options[@]}" -no-feature-direct2d1_1)
+fi
 # The work folder (WORK: the cache's, named by the key) kept out of the
 # DLLs, where Qt's __FILE__ would otherwise name it: the same files from
 # every cache.
@@ -154,7 +170,9 @@ stage="$build/$name"
 rm -rf "$stage" "$build/$name.zip" && mkdir -p "$stage"/{platforms,styles,imageformats}
 cp "$build/korvane-editor.exe" "$qt/bin/"Qt6{Core,Gui,Widgets}.dll "$stage/"
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
-cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+# Qt's style for Windows, as this Qt names it: qwindowsvistastyle.dll up to
+# Qt 6.6, qmodernwindowsstyle.dll (Vista's and 11's) from 6.7 on.
+cp "$qt/plugins/styles/"*.dll "$stage/styles/"
 cp "$qt/plugins/imageformats/qgif.dll" "$stage/imageformats/"
 for runtime in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
     cp "$($cxx -print-file-name="$runtime")" "$stage/"

@@ -27,8 +27,19 @@ deb="$build/deb/korvane-editor_${version}_$(dpkg --print-architecture).deb"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version $(dpkg-deb -f "$deb" Version)"
 [ "$(dpkg-deb -f "$deb" Section)" = utils ] || fail "section $(dpkg-deb -f "$deb" Section)"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6; do
-    grep -q "\b$library (>=" <<<"$depends" || fail "$library missing from Depends: $depends"
+# Every library that the packaged program loads comes with a package in
+# Depends (at a least version, where the library's symbols ask for one):
+# the package that holds the library here, as dpkg-shlibdeps finds it
+# (Debian 12 calls Qt Core's libqt6core6, Debian 13 libqt6core6t64).
+dpkg-deb -x "$deb" "$out/root"
+needed=$(objdump -p "$out/root/usr/bin/korvane-editor" | awk '$1 == "NEEDED" {print $2}')
+grep -qx libQt6Widgets.so.6 <<<"$needed" || fail "the program loads no Qt Widgets: $needed"
+multiarch=$(dpkg-architecture -q DEB_HOST_MULTIARCH)
+for library in $needed; do
+    package=$(dpkg -S "*/$multiarch/$library" 2>/dev/null | sed -n '1s/:.*//p')
+    [ -n "$package" ] || fail "no installed package holds $library"
+    [[ ", $depends," == *", $package (>= "* || ", $depends," == *", $package,"* ]] ||
+        fail "$package ($library) missing from Depends: $depends"
 done
 for package in hicolor-icon-theme fonts-liberation2 qt6-wayland; do
     grep -qE "(^|, )$package(,|$| )" <<<"$depends" || fail "$package missing from Depends: $depends"
@@ -41,7 +52,6 @@ epoch=$(cd "$here/../.." && source_date_epoch)
 times=$(TZ=UTC dpkg-deb -c "$deb" | awk '{print $4, $5}' | sort -u)
 [ "$times" = "$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M')" ] ||
     fail "the package's files carry other times than the commit's: $times"
-dpkg-deb -x "$deb" "$out/root"
 korvane_check_installed_files "$out/root/usr" bin "$version" || fail "the packaged files"
 
 if command -v lintian >/dev/null 2>&1; then

@@ -25,6 +25,8 @@ QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=korvane-wayland WAYLAND_DEBUG=client \
     fail "$(cat "$korvane_work/test.log")"
 grep -q '^PASS   : AboutBoxTest::parentOnlyUnderWayland()' "$korvane_work/test.log" ||
     fail "the test did not run on Wayland: $(cat "$korvane_work/test.log")"
-grep -qE 'xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@[0-9]+\)' "$korvane_work/protocol.log" ||
+# libwayland writes an object as interface@id up to 1.22 and as
+# interface#id from 1.23 on: either names the request and its argument.
+grep -qE 'xdg_toplevel[@#][0-9]+\.set_parent\(xdg_toplevel[@#][0-9]+\)' "$korvane_work/protocol.log" ||
     fail "the About window asked for no parent: $(grep set_parent "$korvane_work/protocol.log")"
 echo PASS

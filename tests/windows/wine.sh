@@ -9,9 +9,33 @@ korvane_windows_tests=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # Debian's wine64 keeps its program outside PATH unless "wine" is installed.
 wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo "$(dirname "$wine")/wineserver")
+korvane_wine_tmpdir=yes  # until korvane_need_wine finds otherwise (below)
 # Where Wine is missing the test is skipped (exit code 77).
 korvane_need_wine() {
     [ -x "$wine" ] || skip "Wine is not installed (Debian's wine64)"
+    korvane_find_wine_tmpdir
+}
+
+# Debian's Wine makes its server's folder under TMPDIR and notes the folder
+# in the prefix. Debian 12's (Wine 8) lets the tests give each prefix a
+# TMPDIR of its own; the server of Debian 13's (Wine 10) aborts ("free():
+# invalid pointer") whenever TMPDIR is set, and then must run without one.
+# Found out once, from a server asked to stop in an empty prefix, which
+# stops at once where TMPDIR is fine: korvane_wine_tmpdir is yes or empty,
+# and without it TMPDIR is dropped from the tests' environment.
+korvane_find_wine_tmpdir() {
+    local probe status=0
+    probe=$(mktemp -d /tmp/korvane-wine-probe.XXXXXX)
+    mkdir "$probe/prefix" "$probe/tmp"
+    env -i PATH=/usr/bin:/bin WINEPREFIX="$probe/prefix" TMPDIR="$probe/tmp" \
+        "$wineserver" -k >/dev/null 2>&1 || status=$?
+    rm -rf "$probe"
+    korvane_wine_tmpdir=yes
+    if [ "$status" -ge 128 ]; then
+        korvane_wine_tmpdir=
+        unset TMPDIR
+        echo "This Wine's server does not run with TMPDIR set: the tests leave it unset"
+    fi
 }
 
 # A prefix removed while its server runs loses files under the server's
@@ -20,10 +44,11 @@ korvane_need_wine() {
 # under their TMPDIR: RUN_AS (a command such as setpriv's, with env TMPDIR=,
 # or nothing) reaches it as that user.
 korvane_remove_wine_prefix() {  # FOLDER WINEPREFIX [RUN_AS...]
-    local folder=$1 prefix=$2
+    local folder=$1 prefix=$2 no_tmpdir=()
     shift 2
-    "$@" env WINEPREFIX="$prefix" "$wineserver" -k 2>/dev/null || true
-    "$@" env WINEPREFIX="$prefix" "$wineserver" -w 2>/dev/null || true
+    [ -n "$korvane_wine_tmpdir" ] || no_tmpdir=(-u TMPDIR)
+    "$@" env ${no_tmpdir[@]+"${no_tmpdir[@]}"} WINEPREFIX="$prefix" "$wineserver" -k 2>/dev/null || true
+    "$@" env ${no_tmpdir[@]+"${no_tmpdir[@]}"} WINEPREFIX="$prefix" "$wineserver" -w 2>/dev/null || true
     # The server's last writes may still be landing as -w returns.
     retry 100 rm -rf "$folder" 2>/dev/null || rm -rf "$folder"
 }

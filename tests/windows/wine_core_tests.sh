@@ -54,14 +54,16 @@ wine_env=()
 run_wine() {  # PREFIX_DIR ARGUMENTS...
     local prefix=$1 status=0
     shift
+    local tmpdir=()
+    [ -z "$korvane_wine_tmpdir" ] || tmpdir=(TMPDIR="$prefix/tmp")
     env -i PATH=/usr/bin:/bin HOME="$prefix/home" WINEPREFIX="$prefix/wine" WINEDEBUG=-all \
         WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d" LANG=C.UTF-8 \
         XDG_CACHE_HOME="$prefix/home/.cache" XDG_CONFIG_HOME="$prefix/home/.config" \
-        XDG_DATA_HOME="$prefix/home/.local/share" TMPDIR="$prefix/tmp" \
+        XDG_DATA_HOME="$prefix/home/.local/share" ${tmpdir[@]+"${tmpdir[@]}"} \
         ${wine_env[@]+"${wine_env[@]}"} "$wine" "$@" || status=$?
-    # The prefix's server outlives the program by a few seconds. It keeps
-    # its socket under TMPDIR, so -w finds it only with the same one.
-    env -i PATH=/usr/bin:/bin WINEPREFIX="$prefix/wine" TMPDIR="$prefix/tmp" "$wineserver" -w
+    # The prefix's server outlives the program by a few seconds; -w waits
+    # for it, in the same environment.
+    env -i PATH=/usr/bin:/bin WINEPREFIX="$prefix/wine" ${tmpdir[@]+"${tmpdir[@]}"} "$wineserver" -w
     return "$status"
 }
 prefix="$work/wine-$(id -u)"
@@ -98,6 +100,7 @@ if [ "$(id -u)" -eq 0 ]; then
     cp "$tests_exe" "$unprivileged/"
     chown -R nobody "$unprivileged"
     "${as_nobody[@]}" bash -c "wine='$wine' wineserver='$wineserver'
+        korvane_wine_tmpdir='$korvane_wine_tmpdir'
         $(declare -f run_wine)
         run_wine '$unprivileged' '$unprivileged/core_tests.exe' \
             --gtest_filter=OsFileTest.ReadOnlyFileLoadsButIsNotWritten" | tee "$unprivileged/log"
