@@ -7,7 +7,9 @@
 # it, clones the current commit into that user's home, runs scripts/test.sh
 # as that user, prints CTest's summary and removes the system again. Needs
 # root (asks sudo for it) and some 6 GB below TMPDIR (/var/tmp unless set).
-#   scripts/test-in-chroot.sh RELEASE    RELEASE: trixie, bookworm, ...
+#   scripts/test-in-chroot.sh RELEASE [SCRIPT...]
+# RELEASE: trixie, bookworm, ...; each SCRIPT (scripts/windows.sh,
+# scripts/package.sh) runs after the test command, in the same system.
 # The whole log stays in TMPDIR as korvane-chroot-RELEASE-*.log.
 # Uncommitted changes are not part of the clone.
 set -euo pipefail
@@ -15,11 +17,20 @@ cd "$(dirname "$0")/.."
 . scripts/packages.sh
 . scripts/shell_helpers.sh
 release=${1:-}
-[ -n "$release" ] || fail "usage: $0 RELEASE (trixie, bookworm, ...)"
+[ -n "$release" ] || fail "usage: $0 RELEASE [SCRIPT...] (RELEASE: trixie, bookworm, ...)"
+shift
+# Only this repository's own scripts, by their plain names: a name is
+# never read as a shell command inside the chroot.
+then_scripts=()
+for script in "$@"; do
+    [[ "$script" =~ ^scripts/[a-z-]+\.sh$ && -f "$script" ]] ||
+        fail "not one of the repository's scripts: $script"
+    then_scripts+=("$script")
+done
 korvane_ensure_packages debootstrap git
 if [ "$(id -u)" -ne 0 ]; then
     korvane_may_sudo || fail "making a chroot needs root, and sudo is not available"
-    exec sudo -- "$PWD/scripts/test-in-chroot.sh" "$@"
+    exec sudo -- "$PWD/scripts/test-in-chroot.sh" "$release" "${then_scripts[@]}"
 fi
 [ -f "/usr/share/debootstrap/scripts/$release" ] || fail "debootstrap knows no release $release"
 
@@ -145,13 +156,24 @@ git -c safe.directory='*' clone --quiet --no-hardlinks "$PWD" "$root$clone"
 git -c safe.directory='*' -C "$root$clone" checkout --quiet --detach "$commit"
 chroot "$root" chown -R "$user:$user" "$clone"
 
+run_as_user() {  # SCRIPT: run in the clone as the user, with a login's environment
+    env -i TERM=dumb PATH=/usr/sbin:/usr/bin:/sbin:/bin chroot "$root" \
+        runuser --login "$user" -c "cd $clone && $1" >>"$log" 2>&1
+}
 echo "Running scripts/test.sh as $user in Debian $release, commit $commit ($(nproc) cores)..."
 tested=$SECONDS
 result=0
-env -i TERM=dumb PATH=/usr/sbin:/usr/bin:/sbin:/bin chroot "$root" \
-    runuser --login "$user" -c "cd $clone && scripts/test.sh" >>"$log" 2>&1 || result=$?
+run_as_user scripts/test.sh || result=$?
 echo "scripts/test.sh took $((SECONDS - tested)) s, in all $((SECONDS - started)) s; the log: $log"
 # CTest's summary: from its count of the passed tests to the end.
 sed -n '/% tests passed/,$p' "$log"
-[ "$result" -eq 0 ] || { echo "scripts/test.sh failed ($result):"; tail -n 40 "$log"; }
+[ "$result" -eq 0 ] || { echo "scripts/test.sh failed ($result):"; tail -n 40 "$log"; exit "$result"; }
+for script in "${then_scripts[@]}"; do
+    echo "Running $script as $user..."
+    step=$SECONDS
+    echo "=== $script" >>"$log"
+    run_as_user "$script" || result=$?
+    echo "$script took $((SECONDS - step)) s; it ended with: $(tail -n 1 "$log")"
+    [ "$result" -eq 0 ] || { echo "$script failed ($result):"; tail -n 40 "$log"; exit "$result"; }
+done
 exit "$result"
