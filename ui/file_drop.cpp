@@ -12,6 +12,7 @@
 namespace korvane {
 namespace {
 
+#ifndef Q_OS_WIN
 // An address of a file on this computer: no host, "localhost", or this
 // computer's own name. "file://home/user/b.zst" names the host "home".
 bool IsOnThisComputer(const QUrl &url) {
@@ -19,6 +20,7 @@ bool IsOnThisComputer(const QUrl &url) {
     return host.isEmpty() || host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0 ||
            host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0;
 }
+#endif
 
 }  // namespace
 
