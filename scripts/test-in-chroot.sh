@@ -167,7 +167,16 @@ run_as_user scripts/test.sh || result=$?
 echo "scripts/test.sh took $((SECONDS - tested)) s, in all $((SECONDS - started)) s; the log: $log"
 # CTest's summary: from its count of the passed tests to the end.
 sed -n '/% tests passed/,$p' "$log"
-[ "$result" -eq 0 ] || { echo "scripts/test.sh failed ($result):"; tail -n 40 "$log"; exit "$result"; }
+if [ "$result" -ne 0 ]; then
+    # The failed tests' own output is in the clone, which goes with the
+    # chroot: keep it beside the log.
+    tests_log="${log%.log}-tests.log"
+    cp "$root$clone/build/Testing/Temporary/LastTest.log" "$tests_log" 2>/dev/null &&
+        echo "The tests' output: $tests_log"
+    echo "scripts/test.sh failed ($result):"
+    tail -n 40 "$log"
+    exit "$result"
+fi
 for script in "${then_scripts[@]}"; do
     echo "Running $script as $user..."
     step=$SECONDS
