@@ -28,6 +28,7 @@
 
 #include "appearance.h"
 #include "application_identity.h"
+#include "editor_message_text.h"
 #include "fake_editor_ports.h"
 #include "field_controls.h"
 #include "find_control.h"
@@ -701,8 +702,8 @@ private slots:
             QVERIFY(messages_.shown.empty());
         } else {
             QCOMPARE(messages_.shown.size(), std::size_t{1});
-            QVERIFY2(QString::fromStdString(messages_.shown[0].prompt).contains(message),
-                     messages_.shown[0].prompt.c_str());
+            const QString shown = EditorMessageText(messages_.shown[0].message);
+            QVERIFY2(shown.contains(message), qPrintable(shown));
         }
         if (loaded) {
             QCOMPARE(dialog_.FileName(), opened.toStdString());
@@ -712,7 +713,7 @@ private slots:
     void openingANamedFileReportsWhatLoadReports() {
         form_->OpenFile("/saves/missing.zs1");
         QCOMPARE(messages_.shown.size(), std::size_t{1});
-        QVERIFY(messages_.shown[0].prompt.find("does not exist") != std::string::npos);
+        QVERIFY(EditorMessageText(messages_.shown[0].message).contains("does not exist"));
         QVERIFY(!Action("mnuSave")->isEnabled());
         QVERIFY(!files_.Exists("/saves/missing.zs1"));
     }
