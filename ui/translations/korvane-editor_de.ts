@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Email: </source>
-        <translation>E-Mail: </translation>
+        <translation>Mail: </translation>
     </message>
     <message>
         <source>Save State Editor</source>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Email: </source>
-        <translation>Correo: </translation>
+        <translation>Email: </translation>
     </message>
     <message>
         <source>Save State Editor</source>
