@@ -159,7 +159,7 @@ QString WhatIsWrong(const EditorMessage &message) {
 }  // namespace
 
 QString EditorMessageText(const EditorMessage &message) {
-    const QString text = WhatIsWrong(message);
+    QString text = WhatIsWrong(message);
     if (message.nothing_saved) {
         return Lines(
             {text, QCoreApplication::translate("korvane::EditorMessage", "Nothing was saved.")});
