@@ -10,6 +10,7 @@
 #include "core_file_name.h"
 
 namespace korvane {
+#ifndef Q_OS_WIN
 namespace {
 
 // An address of a file on this computer: no host, "localhost", or this
@@ -21,6 +22,7 @@ bool IsOnThisComputer(const QUrl &url) {
 }
 
 }  // namespace
+#endif
 
 std::optional<DroppedFile> DroppedFileOf(const QMimeData &data) {
     if (!data.hasUrls()) {
