@@ -5,11 +5,14 @@
 # timed from outside: from the moment the program is started until the X
 # server maps its window (Xvfb, no window manager). Runs interleaved, after
 # warm-up runs that fill the font cache. Prints medians and ratios; it
-# never fails on timing.
-#   bench/startup_bench.sh [BUILD_DIR] [RUNS]
+# never fails on timing. LANGUAGE is the locale both programs start in
+# (C.UTF-8 unless given; de_DE.UTF-8 has the editor load its German
+# translation and Qt's).
+#   bench/startup_bench.sh [BUILD_DIR] [RUNS] [LANGUAGE]
 set -euo pipefail
 build=$(realpath "${1:-build}")
 runs=${2:-20}
+language=${3:-C.UTF-8}
 editor="$build/ui/korvane-editor"
 minimal="$build/bench/minimal_window"
 for program in "$editor" "$minimal"; do
@@ -19,6 +22,7 @@ done
 . "$(dirname "$0")/../scripts/x-session.sh"
 korvane_start_x korvane-startup 1024x768x24
 work=$korvane_work
+export LANG=$language
 
 # Every top-level window mapped on the display, stamped as it arrives.
 mkfifo "$work/maps"

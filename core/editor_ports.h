@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "editor_messages.h"
+
 namespace korvane {
 
 // The desktop as the editor commands see it. The windows implement these
@@ -39,16 +41,16 @@ public:
 inline constexpr int kMessageWarning = 48;      // warning icon, one OK button
 inline constexpr int kMessageInformation = 64;  // information icon, one OK button
 
-// A modal message box. The prompt separates its lines with CR LF.
+// A modal message box, which words the message in the user's language.
 class MessageDialog {
 public:
     virtual ~MessageDialog() = default;
 
-    virtual void Show(const std::string &prompt, int style, const std::string &title) = 0;
+    virtual void Show(const EditorMessage &message, int style, const std::string &title) = 0;
     // A modal question with a Yes and a No button; No is the default and
     // Escape answers it too, so that nothing is done without the user's
     // word. True for Yes.
-    virtual bool Ask(const std::string &prompt, const std::string &title) = 0;
+    virtual bool Ask(const EditorMessage &question, const std::string &title) = 0;
 };
 
 class MenuItem {

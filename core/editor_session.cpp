@@ -25,7 +25,7 @@ void EditorSession::Load() {
         // boxes keep what the user typed. Before any file has been loaded
         // the user is told that there is none.
         if (loaded_file_name_.empty()) {
-            ports_.messages.Show(kNoFileMessage, kMessageInformation, kEditorTitle);
+            ports_.messages.Show(NoFileMessage(), kMessageInformation, kEditorTitle);
         }
         return;
     }
@@ -39,7 +39,7 @@ void EditorSession::Open(const std::string &file_name) {
 
 void EditorSession::LoadNamed(const std::string &file_name) {
     if (file_name.empty()) {
-        ports_.messages.Show(kNoFileMessage, kMessageInformation, kEditorTitle);
+        ports_.messages.Show(NoFileMessage(), kMessageInformation, kEditorTitle);
         return;
     }
     // Save is enabled as soon as there is a name, before the file is read.

@@ -8,7 +8,9 @@
 # exactly what is missing and stops.
 
 # Building and starting the editor.
-KORVANE_BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev libxcb1-dev qt6-wayland fonts-liberation2"
+# (lrelease and lupdate make the translations; Qt's own are loaded at start.)
+KORVANE_BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev libxcb1-dev qt6-wayland fonts-liberation2
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n"
 # Building the Debian package.
 KORVANE_PACKAGE_PACKAGES="dpkg-dev file binutils"
 # The formats' own tools, which make the archives that the core must refuse.
@@ -19,10 +21,11 @@ KORVANE_TEST_PACKAGES="$KORVANE_PACKAGE_PACKAGES $KORVANE_ARCHIVE_PACKAGES libgt
     libbenchmark-dev xvfb xauth xdotool x11-utils openbox dbus-daemon time locales
     desktop-file-utils appstream shared-mime-info libglib2.0-bin weston lintian
     binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 wine64 shellcheck clang-format clang-tidy reuse
-    strace x11-xserver-utils at-spi2-core gir1.2-atspi-2.0 python3-gi"
+    strace x11-xserver-utils at-spi2-core gir1.2-atspi-2.0 python3-gi fonts-vlgothic"
 
 # Building the Windows program and its Qt, and testing them under Wine.
 KORVANE_WINDOWS_PACKAGES="g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 dpkg-dev perl xz-utils locales
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     icoutils libxml2-utils msitools wixl python3
     zip unzip libgtest-dev wine64 fonts-wine xvfb xauth xdotool x11-utils openbox dbus-daemon
     $KORVANE_ARCHIVE_PACKAGES"

@@ -174,6 +174,14 @@ cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 # Qt 6.6, qmodernwindowsstyle.dll (Vista's and 11's) from 6.7 on.
 cp "$qt/plugins/styles/"*.dll "$stage/styles/"
 cp "$qt/plugins/imageformats/qgif.dll" "$stage/imageformats/"
+# The translations, where the program looks beside itself: its own, and
+# Qt's for the same languages from Debian's qt6-translations-l10n, made for
+# this Qt version (its .qm files are the same on every system).
+mkdir -p "$stage/translations"
+cp "$build/ui/translations/"korvane-editor_*.qm "$stage/translations/"
+for qm in "$build/ui/translations/"korvane-editor_*.qm; do
+    cp "/usr/share/qt6/translations/qtbase_${qm##*/korvane-editor_}" "$stage/translations/"
+done
 for runtime in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
     cp "$($cxx -print-file-name="$runtime")" "$stage/"
 done
@@ -198,7 +206,14 @@ libwinpthread-1.dll) come from Debian's MinGW-w64 packages and are covered
 by the GCC Runtime Library Exception and the MinGW-w64 licences. The
 notices of the third-party code inside all these DLLs are in
 THIRD-PARTY-NOTICES.txt beside the program.
+Qt's translations in the translations folder (qtbase_*.qm) come from
+Debian's qt6-translations-l10n $(dpkg-query -W -f='${Version}' qt6-translations-l10n),
+built from Debian's qttranslations-opensource-src source package of that
+version; they are under the GNU General Public License version 3 with The
+Qt Company GPL Exception 1.0 (GPL-3.0-only.txt), as Debian's copyright
+file for them, translations-copyright.txt, states.
 EOF
+cp /usr/share/doc/qt6-translations-l10n/copyright "$stage/licenses/Qt/translations-copyright.txt"
 # The notices of the third-party code in the DLLs: Qt's parts, then the
 # MinGW-w64 runtime's, as Debian's packages of it state them.
 # The licence texts they name are copied beside them, into licenses.

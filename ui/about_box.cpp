@@ -17,7 +17,6 @@
 
 #include "appearance.h"
 #include "controls.h"
-#include "line_breaks.h"
 #include "program_version.h"
 #include "twips.h"
 #include "version_text.h"
@@ -81,7 +80,7 @@ AboutBox::AboutBox() : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Form1"));
     // The title is never seen; a screen reader says this instead.
-    setAccessibleName(QStringLiteral("About Korvane - Quellmark"));
+    setAccessibleName(tr("About Korvane - Quellmark"));
     setAttribute(Qt::WA_DeleteOnClose);
     // Qt lets a tool window close without keeping the program alive; this
     // one counts like the main window, so the program ends only when the
@@ -111,13 +110,13 @@ AboutBox::AboutBox() : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     image1->setPixmap(Artwork(QStringLiteral(":/korvane/emblem.gif"), image1->size(),
                               image1->devicePixelRatioF()));
     image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image1->setAccessibleName(QStringLiteral("Korvane - Quellmark emblem"));
+    image1->setAccessibleName(tr("Korvane - Quellmark emblem"));
 
     lbl_program_name_ = MakeLabel(frame1, "lblProgramName", kTemplate,
                                   TwipsRect(1440, 240, 2895, 255), Style(DialogFont(9.75, true)));
 
     // The only control that takes the focus.
-    cmd_exit_ = new QPushButton(QStringLiteral("Exit"), frame1);
+    cmd_exit_ = new QPushButton(tr("Exit"), frame1);
     cmd_exit_->setObjectName(QStringLiteral("cmdExit"));
     cmd_exit_->setGeometry(TwipsRect(3900, 120, 495, 315));
     cmd_exit_->setFont(normal);
@@ -130,22 +129,22 @@ AboutBox::AboutBox() : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
                                   TwipsRect(1440, 480, 2655, 255), Style(bold));
     lbl_program_version_ = MakeLabel(frame1, "lblProgramVersion", kTemplate,
                                      TwipsRect(1440, 720, 735, 255), Style(normal));
-    QLabel *label6_0 = MakeLabel(frame1, "Label6", QStringLiteral("Programming: Sam"),
-                                 TwipsRect(1440, 960, 1695, 255), Style(normal));
-    label6_1_ = MakeLabel(frame1, "Label6", QStringLiteral("Offsets: Alex"),
+    QLabel *label6_0 =
+        MakeLabel(frame1, "Label6", tr("Programming: %1").arg(QStringLiteral("Sam")),
+                  TwipsRect(1440, 960, 1695, 255), Style(normal));
+    label6_1_ = MakeLabel(frame1, "Label6", tr("Offsets: %1").arg(QStringLiteral("Alex")),
                           TwipsRect(1440, 1200, 1335, 255), Style(normal, true));
     label7_ =
         MakeLabel(frame1, "Label7", kTemplate, TwipsRect(120, 1440, 4215, 975), Style(normal));
-    MakeLabel(frame1, "Label4", QStringLiteral("URL:"), TwipsRect(120, 2400, 495, 255),
-              Style(normal));
+    MakeLabel(frame1, "Label4", tr("URL:"), TwipsRect(120, 2400, 495, 255), Style(normal));
     QLabel *label5 = MakeLabel(frame1, "Label5", QStringLiteral("www.example.org"),
                                TwipsRect(600, 2400, 3135, 255), Style(bold));
-    QLabel *email1_0 = MakeLabel(frame1, "lblEmail1", QStringLiteral("Email: "),
+    QLabel *email1_0 = MakeLabel(frame1, "lblEmail1", tr("Email: "),
                                  TwipsRect(120, 2640, 495, 255), Style(normal));
     QLabel *address1_0 = MakeLabel(frame1, "lblEmailAdress1", QStringLiteral("sam@example.org"),
                                    TwipsRect(600, 2640, 1935, 255), Style(normal));
-    lbl_email1_1_ = MakeLabel(frame1, "lblEmail1", QStringLiteral("Email: "),
-                              TwipsRect(120, 2880, 495, 255), Style(normal, true));
+    lbl_email1_1_ = MakeLabel(frame1, "lblEmail1", tr("Email: "), TwipsRect(120, 2880, 495, 255),
+                              Style(normal, true));
     lbl_email_adress1_1_ = MakeLabel(frame1, "lblEmailAdress1", QStringLiteral("alex@example.org"),
                                      TwipsRect(600, 2880, 1935, 255), Style(normal, true));
 
@@ -244,15 +243,16 @@ void ShowAboutBox() {
     box->lbl_program_name_->setText(QStringLiteral("Korvane: Quellmark (SNES)"));
     box->lbl_program_version_->setText(
         QString::fromStdString(MakeVersionText(kVersionMajor, kVersionMinor, kVersionRevision)));
-    box->lbl_program_type_->setText(QStringLiteral("Save State Editor"));
+    box->lbl_program_type_->setText(AboutBox::tr("Save State Editor"));
     box->label6_1_->show();
     box->lbl_email1_1_->show();
     box->lbl_email_adress1_1_->show();
-    box->label7_->setText(
-        WithLineFeeds("Release #3\r\n"
-                      "\r\n"
-                      "Thanks to Alex for finding where the values are kept.\r\n"
-                      "Thanks to Jo for testing every release."));
+    box->label7_->setText(QStringList{
+        AboutBox::tr("Release #%1").arg(3), QString(),
+        AboutBox::tr("Thanks to %1 for finding where the values are kept.")
+            .arg(QStringLiteral("Alex")),
+        AboutBox::tr("Thanks to %1 for testing every release.").arg(QStringLiteral("Jo"))}
+                              .join(QLatin1Char('\n')));
     FitBeforeExitButton(*box->lbl_program_name_, *box->cmd_exit_);
     box->DescribeForScreenReaders();
     box->show();

@@ -3,6 +3,7 @@
 
 #include "command_line.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
@@ -101,11 +102,14 @@ int QtArgumentCount(int argc, char *argv[]) {
 
 CommandLine::CommandLine()
     : help_(QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
-            QStringLiteral("Displays help on commandline options.")),
-      version_(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-               QStringLiteral("Displays version information.")) {
-    parser_.setApplicationDescription(
-        QStringLiteral("Edits the Beans and the hit points of a Korvane - Quellmark save state."));
+            QCoreApplication::translate("korvane::CommandLine",
+                                        "Displays help on commandline options.")),
+      version_(
+          QStringList{QStringLiteral("v"), QStringLiteral("version")},
+          QCoreApplication::translate("korvane::CommandLine", "Displays version information.")) {
+    parser_.setApplicationDescription(QCoreApplication::translate(
+        "korvane::CommandLine",
+        "Edits the Beans and the hit points of a Korvane - Quellmark save state."));
     // Qt's options are single-dash words: "-reverse" is one option, not -r -e ...
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.addOption(help_);
@@ -120,18 +124,25 @@ CommandLine::CommandLine()
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser_.addOption(option);
     }
-    parser_.addPositionalArgument(QStringLiteral("file"),
-                                  QStringLiteral("The save state to open, as File > Load would."),
-                                  QStringLiteral("[file]"));
+    parser_.addPositionalArgument(
+        QCoreApplication::translate("korvane::CommandLine", "file"),
+        QCoreApplication::translate("korvane::CommandLine",
+                                    "The save state to open, as File > Load would."),
+        QCoreApplication::translate("korvane::CommandLine", "[file]"));
 }
 
 CommandLine::Outcome CommandLine::Parse(const std::vector<std::string> &arguments) {
     const QString program = QLatin1String(kProgramName);
     const auto usage_error = [&](const QString &what) {
-        usage_error_ = program + QStringLiteral(": ") + what + QLatin1Char('\n') +
-                       QStringLiteral("Usage: ") + program +
-                       QStringLiteral(" [options] [file]\n") + QStringLiteral("Try '") + program +
-                       QStringLiteral(" --help' for more information.\n");
+        usage_error_ =
+            program + QStringLiteral(": ") + what + QLatin1Char('\n') +
+            QCoreApplication::translate("korvane::CommandLine", "Usage: %1 [options] [file]")
+                .arg(program) +
+            QLatin1Char('\n') +
+            QCoreApplication::translate("korvane::CommandLine",
+                                        "Try '%1 --help' for more information.")
+                .arg(program) +
+            QLatin1Char('\n');
         return Outcome::kUsageError;
     };
     QStringList texts{program};
@@ -153,7 +164,9 @@ CommandLine::Outcome CommandLine::Parse(const std::vector<std::string> &argument
     }
     const QStringList files = parser_.positionalArguments();
     if (files.size() > 1) {
-        return usage_error(QStringLiteral("one save state at a time, not %1.").arg(files.size()));
+        return usage_error(QCoreApplication::translate("korvane::CommandLine",
+                                                       "one save state at a time, not %1.")
+                               .arg(files.size()));
     }
     if (!files.isEmpty()) {
         const std::string &name = arguments.at(files.constFirst().mid(1).toULongLong());
@@ -163,12 +176,16 @@ CommandLine::Outcome CommandLine::Parse(const std::vector<std::string> &argument
 }
 
 QString CommandLine::HelpText() const {
-    // The parser names the program by the path that started it, or by a
-    // stand-in when there is no application object.
+    // The parser names the program in its first line by the path that
+    // started it, or by a stand-in when there is no application object,
+    // whatever the words around it are in the user's language.
     QString text = parser_.helpText();
-    const qsizetype end = text.indexOf(QStringLiteral(" [options]"));
-    if (text.startsWith(QStringLiteral("Usage: ")) && end > 0) {
-        text.replace(7, end - 7, QLatin1String(kProgramName));
+    const QString named_as = QCoreApplication::instance() != nullptr
+                                 ? QCoreApplication::arguments().value(0)
+                                 : QStringLiteral("<executable_name>");
+    const qsizetype at = text.indexOf(named_as);
+    if (!named_as.isEmpty() && at >= 0 && at < text.indexOf(QLatin1Char('\n'))) {
+        text.replace(at, named_as.size(), QLatin1String(kProgramName));
     }
     return text;
 }

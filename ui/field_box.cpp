@@ -54,7 +54,7 @@ FieldBox::FieldBox(QWidget *parent) : QLineEdit(parent) {
 }
 
 void FieldBox::SetRange(int minimum, int maximum) {
-    setAccessibleDescription(QStringLiteral("%1 to %2").arg(minimum).arg(maximum));
+    setAccessibleDescription(tr("%1 to %2").arg(minimum).arg(maximum));
 }
 
 void FieldBox::AnnounceCorrection() {

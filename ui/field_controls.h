@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QtGlobal>
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -20,10 +21,10 @@ struct FieldControl {
     std::string_view field;  // the name of the field's row in kSaveStateFields
     const char *text_box;    // the box's object name
     TwipsArea box;
-    int max_length;     // characters the box takes
-    const char *label;  // the label's object name
-    int label_index;    // its index in a control array, or -1
-    const char *caption;
+    int max_length;       // characters the box takes
+    const char *label;    // the label's object name
+    int label_index;      // its index in a control array, or -1
+    const char *caption;  // in English, which the window translates
     TwipsArea label_area;
 };
 
@@ -38,13 +39,13 @@ inline constexpr int kAnyLength = std::numeric_limits<int>::max();
 // clang-format off
 inline constexpr std::array kFieldControls{
     //           field        text box        box                   length
-    //           label     index  caption        label area
+    //           label     index  caption (translated by the window)  label area
     FieldControl{"Player1HP", "txtPlayer1HP", {960, 360, 975, 285}, kAnyLength,
-                 "Label1", 0,     "Player 1 HP", {960, 120, 1335, 255}},
+                 "Label1", 0,     QT_TRANSLATE_NOOP("korvane::MainForm", "Player 1 HP"), {960, 120, 1335, 255}},
     FieldControl{"Player2HP", "txtPlayer2HP", {960, 960, 975, 285}, kAnyLength,
-                 "Label1", 1,     "Player 2 HP", {960, 720, 1335, 255}},
+                 "Label1", 1,     QT_TRANSLATE_NOOP("korvane::MainForm", "Player 2 HP"), {960, 720, 1335, 255}},
     FieldControl{"Beans",     "txtBeans",     {2160, 360, 615, 285}, 3,
-                 "Label2", -1,    "Beans",       {2160, 120, 975, 255}},
+                 "Label2", -1,    QT_TRANSLATE_NOOP("korvane::MainForm", "Beans"), {2160, 120, 975, 255}},
 };
 // clang-format on
 

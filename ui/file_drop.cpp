@@ -10,6 +10,7 @@
 #include "core_file_name.h"
 
 namespace korvane {
+#ifndef Q_OS_WIN
 namespace {
 
 #ifndef Q_OS_WIN
@@ -23,6 +24,7 @@ bool IsOnThisComputer(const QUrl &url) {
 #endif
 
 }  // namespace
+#endif
 
 std::optional<DroppedFile> DroppedFileOf(const QMimeData &data) {
     if (!data.hasUrls()) {

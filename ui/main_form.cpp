@@ -182,7 +182,7 @@ void MainForm::CreateControls() {
     picture1_->setObjectName(QStringLiteral("Picture1"));
     picture1_->setGeometry(TwipsRect(Picture1Area()));
     // It takes the focus first, so a screen reader names what it holds.
-    picture1_->setAccessibleName(QStringLiteral("Save state values"));
+    picture1_->setAccessibleName(tr("Save state values"));
 
     auto *image1 = new QLabel(picture1_);
     image1->setObjectName(QStringLiteral("Image1"));
@@ -192,14 +192,14 @@ void MainForm::CreateControls() {
     image1->setAlignment(Qt::AlignCenter);
     image1->setPixmap(Artwork(QStringLiteral(":/korvane/picture.gif"), QSize(54, 54),
                               image1->devicePixelRatioF()));
-    image1->setAccessibleName(QStringLiteral("Korvane - Quellmark picture"));
+    image1->setAccessibleName(tr("Korvane - Quellmark picture"));
 
     // The labels first, then the text boxes, so that every box lies above
     // every label; both in Tab order (see kFieldControls).
     std::array<const QLabel *, kFieldCount> labels{};
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         const FieldControl &control = kFieldControls[i];
-        QLabel *label = MakeLabel(picture1_, control.label, QString::fromUtf8(control.caption),
+        QLabel *label = MakeLabel(picture1_, control.label, tr(control.caption),
                                   TwipsRect(control.label_area));
         if (control.label_index >= 0) {
             SetControlIndex(label, control.label_index);
@@ -213,7 +213,7 @@ void MainForm::CreateControls() {
         edit->setGeometry(TwipsRect(control.box));
         edit->setMaxLength(control.max_length);
         // A screen reader announces the box by its label.
-        edit->setAccessibleName(QString::fromUtf8(control.caption));
+        edit->setAccessibleName(tr(control.caption));
         const SaveStateField &field = kSaveStateFields[FieldIndex(control.field)];
         edit->SetRange(field.minimum, field.maximum);
         field_edits_[FieldIndex(control.field)] = edit;
@@ -229,18 +229,18 @@ void MainForm::CreateControls() {
 }
 
 void MainForm::CreateMenus() {
-    QMenu *mnu_file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *mnu_file = menuBar()->addMenu(tr("&File"));
     mnu_file->setObjectName(QStringLiteral("mnuFile"));
-    QAction *mnu_load = mnu_file->addAction(QStringLiteral("&Load"));
+    QAction *mnu_load = mnu_file->addAction(tr("&Load"));
     mnu_load->setObjectName(QStringLiteral("mnuLoad"));
-    mnu_save_ = mnu_file->addAction(QStringLiteral("&Save"));
+    mnu_save_ = mnu_file->addAction(tr("&Save"));
     mnu_save_->setObjectName(QStringLiteral("mnuSave"));
-    QAction *mnu_exit = mnu_file->addAction(QStringLiteral("E&xit"));
+    QAction *mnu_exit = mnu_file->addAction(tr("E&xit"));
     mnu_exit->setObjectName(QStringLiteral("mnuExit"));
 
-    QMenu *mnu_help = menuBar()->addMenu(QStringLiteral("Help"));
+    QMenu *mnu_help = menuBar()->addMenu(tr("Help"));
     mnu_help->setObjectName(QStringLiteral("mnuHelp"));
-    QAction *mnu_about = mnu_help->addAction(QStringLiteral("About"));
+    QAction *mnu_about = mnu_help->addAction(tr("About"));
     mnu_about->setObjectName(QStringLiteral("mnuAbout"));
 
     connect(mnu_load, &QAction::triggered, this, [this] { session_->Load(); });

@@ -3,7 +3,7 @@
 
 #include "message_dialog_adapter.h"
 
-#include "line_breaks.h"
+#include "editor_message_text.h"
 
 namespace korvane {
 
@@ -26,17 +26,24 @@ void Prepare(QMessageBox &box) {
     box.setObjectName(QStringLiteral("messageBox"));
 }
 
+// The editor's texts separate lines with CR LF; the box wants a bare line
+// feed and would show the CR as a stray glyph.
+QString Prompt(const EditorMessage &message) {
+    return EditorMessageText(message).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 }  // namespace
 
-void MessageDialogAdapter::Show(const std::string &prompt, int style, const std::string &title) {
-    QMessageBox box(IconForStyle(style), QString::fromStdString(title), WithLineFeeds(prompt),
-                    QMessageBox::Ok, owner_);
+void MessageDialogAdapter::Show(const EditorMessage &message, int style,
+                                const std::string &title) {
+    QMessageBox box(IconForStyle(style), FixedText(title), Prompt(message), QMessageBox::Ok,
+                    owner_);
     Prepare(box);
     box.exec();
 }
 
-bool MessageDialogAdapter::Ask(const std::string &prompt, const std::string &title) {
-    QMessageBox box(QMessageBox::Question, QString::fromStdString(title), WithLineFeeds(prompt),
+bool MessageDialogAdapter::Ask(const EditorMessage &question, const std::string &title) {
+    QMessageBox box(QMessageBox::Question, FixedText(title), Prompt(question),
                     QMessageBox::Yes | QMessageBox::No, owner_);
     Prepare(box);
     box.setDefaultButton(QMessageBox::No);

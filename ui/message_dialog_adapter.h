@@ -16,9 +16,9 @@ class MessageDialogAdapter final : public MessageDialog {
 public:
     explicit MessageDialogAdapter(QWidget *owner) : owner_(owner) {}
 
-    void Show(const std::string &prompt, int style, const std::string &title) override;
+    void Show(const EditorMessage &message, int style, const std::string &title) override;
     // A question box: Yes and No, No the default and Escape's answer.
-    bool Ask(const std::string &prompt, const std::string &title) override;
+    bool Ask(const EditorMessage &question, const std::string &title) override;
 
     // The icon that a style asks for: 48 warning, 64 information, the only
     // two the editor uses. Only the OK button is offered.

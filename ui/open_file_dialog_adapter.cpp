@@ -3,14 +3,17 @@
 
 #include "open_file_dialog_adapter.h"
 
+#include "editor_message_text.h"
+
 namespace korvane {
 
+// Both in the user's language, the filter's patterns as they were.
 void OpenFileDialogAdapter::SetDialogTitle(const std::string &title) {
-    title_ = QString::fromStdString(title);
+    title_ = FixedText(title);
 }
 
 void OpenFileDialogAdapter::SetFilter(const std::string &filter) {
-    filter_ = filter;
+    filter_ = FixedText(filter).toStdString();
 }
 
 QStringList OpenFileDialogAdapter::NameFilters(const QString &filter) {

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "translations.h"
+
 namespace korvane {
 
 #ifndef Q_OS_WIN
@@ -18,6 +20,7 @@ namespace {
 constexpr int kPlatformFailureStatus = 1;
 
 QtMessageHandler qt_handler = nullptr;
+const Translations *advice_language = nullptr;
 
 // What the session offers when Qt can start no platform plugin.
 struct DisplaySituation {
@@ -45,19 +48,27 @@ DisplaySituation CurrentSituation() {
 
 // One line for the user: what is missing and what to install or do.
 QString PlatformFailureAdvice(const DisplaySituation &situation) {
+    // Said while the application object is being made, so translated by
+    // the translations themselves.
+    const auto text = [](const char *english) {
+        return advice_language->Text("korvane::PlatformFailure", english);
+    };
     if (situation.wayland_display && !situation.wayland_plugin_installed) {
-        return QStringLiteral(
+        return text(QT_TRANSLATE_NOOP(
+            "korvane::PlatformFailure",
             "cannot open a window: this is a Wayland session and Qt's Wayland plugin is "
             "missing. Install the package qt6-wayland (sudo apt-get install qt6-wayland), "
-            "or start the editor in an X11 session.");
+            "or start the editor in an X11 session."));
     }
     if (!situation.wayland_display && !situation.x_display) {
-        return QStringLiteral(
+        return text(QT_TRANSLATE_NOOP(
+            "korvane::PlatformFailure",
             "cannot open a window: no display was found. Start the editor from a desktop "
-            "session, where DISPLAY or WAYLAND_DISPLAY names the display.");
+            "session, where DISPLAY or WAYLAND_DISPLAY names the display."));
     }
-    return QStringLiteral(
-        "cannot open a window: the display could not be reached (Qt says why above).");
+    return text(QT_TRANSLATE_NOOP(
+        "korvane::PlatformFailure",
+        "cannot open a window: the display could not be reached (Qt says why above)."));
 }
 
 void Handler(QtMsgType type, const QMessageLogContext &context, const QString &message) {
@@ -76,15 +87,19 @@ void Handler(QtMsgType type, const QMessageLogContext &context, const QString &m
 }  // namespace
 #endif
 
-void WatchForPlatformFailure() {
+void WatchForPlatformFailure(const Translations &translations) {
 #ifndef Q_OS_WIN
+    advice_language = &translations;
     qt_handler = qInstallMessageHandler(Handler);
+#else
+    static_cast<void>(translations);
 #endif
 }
 
 void EndPlatformFailureWatch() {
 #ifndef Q_OS_WIN
     qInstallMessageHandler(qt_handler);
+    advice_language = nullptr;
 #endif
 }
 

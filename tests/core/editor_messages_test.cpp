@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Korvane editor developers
 // SPDX-License-Identifier: MIT
 
-// The words the user reads for each problem with a save state, for a Load
-// and for a Save: the file's name, what is wrong, and for a Save whether
-// anything was written.
+// What the user is told of each problem with a save state, for a Load and
+// for a Save: the message and the data that the window words it with (the
+// file's name, what is wrong, and for a Save whether anything was written).
+// The words themselves, in each language, are the window's
+// (tests/ui/editor_message_text_test.cpp).
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 namespace korvane::testing {
 namespace {
 
+using Id = EditorMessage::Id;
 using Kind = SaveStateProblem::Kind;
 
 SaveStateProblem Problem(Kind kind, std::string reason = {}) {
@@ -23,51 +26,64 @@ SaveStateProblem Problem(Kind kind, std::string reason = {}) {
     return problem;
 }
 
-TEST(EditorMessagesTest, EachProblemReadsAsTheUserIsTold) {
+TEST(EditorMessagesTest, EachProblemIsHandedOnWithItsData) {
     SaveStateProblem archive = Problem(Kind::kArchive);
     archive.archive_format = "Zstandard";
     SaveStateProblem too_short = Problem(Kind::kTooShort);
     too_short.size = 500;
-    const std::string file = "The file \"/saves/a \"b\".zs1\"";
-    const std::string nothing_saved = "\r\nNothing was saved.";
     struct Case {
         SaveStateProblem problem;
-        std::string load;  // the Save message is this with nothing_saved, unless given
-        std::string save = {};
+        Id load;
+        Id save;
+        std::string detail = {};
+        bool written_in_part = false;  // a failed write: the file may be changed
     };
     const Case cases[] = {
-        {Problem(Kind::kNotFound), file + " does not exist."},
-        {Problem(Kind::kAccessDenied),
-         file + " can't be read: you don't have permission to open it.",
-         file +
-             " can't be written: it is read-only, or you don't have permission to change "
-             "it." +
-             nothing_saved},
-        {Problem(Kind::kIsFolder), "\"/saves/a \"b\".zs1\" is a folder, not a save state."},
-        {Problem(Kind::kOpenFailed, "Too many open files"),
-         file + " can't be opened: Too many open files."},
-        {Problem(Kind::kNotRegular),
-         "\"/saves/a \"b\".zs1\" is not a regular file, so it can't be a save state."},
-        {archive, file + " is not a save state: it is packed in the Zstandard format.\r\n"
-                         "Unpack it first, then load the save state inside it."},
-        {too_short, file +
-                        " is too short to be a save state:\r\n"
-                        "it is 500 bytes long, and a save state is at least " +
-                        std::to_string(kShortestStateSize) + " bytes long."},
-        {Problem(Kind::kReadFailed, "Input/output error"),
-         file + " could not be read: Input/output error."},
-        {Problem(Kind::kWriteFailed, "No space left on device"), "",
-         "Saving into the file \"/saves/a \"b\".zs1\" failed: No space left on device.\r\n"
-         "The file may not hold the new values."},
+        {Problem(Kind::kNotFound), Id::kNotFound, Id::kNotFound},
+        {Problem(Kind::kAccessDenied), Id::kCantRead, Id::kCantWrite},
+        {Problem(Kind::kIsFolder), Id::kIsFolder, Id::kIsFolder},
+        {Problem(Kind::kOpenFailed, "Too many open files"), Id::kOpenFailed, Id::kOpenFailed,
+         "Too many open files"},
+        {Problem(Kind::kNotRegular), Id::kNotRegular, Id::kNotRegular},
+        {archive, Id::kArchive, Id::kArchive, "Zstandard"},
+        {too_short, Id::kTooShort, Id::kTooShort},
+        {Problem(Kind::kReadFailed, "Input/output error"), Id::kReadFailed, Id::kReadFailed,
+         "Input/output error"},
+        {Problem(Kind::kWriteFailed, "No space left on device"), Id::kWriteFailed,
+         Id::kWriteFailed, "No space left on device", true},
+        {Problem(Kind::kCutWhileSaving), Id::kCutWhileSaving, Id::kCutWhileSaving, {}, true},
+        {Problem(Kind::kNulInName), Id::kNulInName, Id::kNulInName},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.problem.kind));
-        if (!c.load.empty()) {
-            EXPECT_EQ(ProblemMessage(c.problem, FileCommand::kLoad), c.load);
+        const EditorMessage load = ProblemMessage(c.problem, FileCommand::kLoad);
+        const EditorMessage save = ProblemMessage(c.problem, FileCommand::kSave);
+        EXPECT_EQ(load.id, c.load);
+        EXPECT_EQ(save.id, c.save);
+        for (const EditorMessage &message : {load, save}) {
+            EXPECT_EQ(message.file_name, "/saves/a \"b\".zs1");
+            EXPECT_EQ(message.detail, c.detail);
         }
-        EXPECT_EQ(ProblemMessage(c.problem, FileCommand::kSave),
-                  c.save.empty() ? c.load + nothing_saved : c.save);
+        EXPECT_FALSE(load.nothing_saved);
+        EXPECT_EQ(save.nothing_saved, !c.written_in_part);
     }
+    const EditorMessage short_file = ProblemMessage(too_short, FileCommand::kLoad);
+    EXPECT_EQ(short_file.size, 500u);
+    EXPECT_EQ(short_file.least_size, static_cast<std::int64_t>(kShortestStateSize));
+}
+
+TEST(EditorMessagesTest, QuestionsAndOtherMessagesNameTheirFile) {
+    EXPECT_EQ(NoFileMessage().id, Id::kNoFile);
+    const EditorMessage no_header = NoHeaderQuestion("/saves/x.zs1");
+    EXPECT_EQ(no_header.id, Id::kNoHeader);
+    EXPECT_EQ(no_header.file_name, "/saves/x.zs1");
+    EXPECT_EQ(no_header.byte_count, 5);
+    EXPECT_EQ(ChangedFileQuestion("/saves/x.zs1", SaveCheck::kOtherFile).id, Id::kOtherFile);
+    EXPECT_EQ(ChangedFileQuestion("/saves/x.zs1", SaveCheck::kChanged).id, Id::kChanged);
+    EXPECT_EQ(ChangedFileQuestion("/saves/x.zs1", SaveCheck::kChanged).file_name, "/saves/x.zs1");
+    EXPECT_EQ(OtherComputerMessage("//host/x.zs1").file_name, "//host/x.zs1");
+    EXPECT_EQ(OtherComputerMessage("//host/x.zs1").id, Id::kOtherComputer);
+    EXPECT_EQ(OutOfRangeMessage("/saves/x.zs1").id, Id::kOutOfRange);
 }
 
 }  // namespace

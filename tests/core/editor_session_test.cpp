@@ -101,8 +101,7 @@ TEST_F(EditorSessionTest, LoadWithoutAFileNameShowsTheMessageAndChangesNothing) 
     session.Load();
 
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].prompt,
-              "Please load a Korvane File or\r\nim gonna go Super Saiya-jin on your ass.");
+    EXPECT_EQ(messages.shown[0].message.id, EditorMessage::Id::kNoFile);
     EXPECT_EQ(messages.shown[0].style, 64);
     EXPECT_EQ(messages.shown[0].title, "Korvane - Quellmark");
     EXPECT_FALSE(save_item.enabled);
@@ -209,7 +208,7 @@ TEST_F(EditorSessionTest, CancelBeforeAnyFileIsLoadedShowsTheMessage) {
 
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].style, kMessageInformation);
-    EXPECT_EQ(messages.shown[0].prompt.rfind("Please load a Korvane File or", 0), 0u);
+    EXPECT_EQ(messages.shown[0].message.id, EditorMessage::Id::kNoFile);
     EXPECT_FALSE(save_item.enabled);
 }
 
@@ -255,10 +254,9 @@ TEST_F(EditorSessionTest, AFileWithoutTheHeaderIsLoadedOnlyIfTheUserSaysYes) {
 
             ASSERT_EQ(messages.asked.size(), c.answer ? 1u : 0u);
             if (c.answer) {
-                EXPECT_EQ(messages.asked[0].prompt,
-                          "The file \"/saves/other.zs1\" does not begin as a save state does.\r\n"
-                          "Save would change 5 bytes at fixed places in it, which damages any "
-                          "other kind of file.\r\nLoad it anyway?");
+                EXPECT_EQ(messages.asked[0].message.id, EditorMessage::Id::kNoHeader);
+                EXPECT_EQ(messages.asked[0].message.file_name, "/saves/other.zs1");
+                EXPECT_EQ(messages.asked[0].message.byte_count, 5);
                 EXPECT_EQ(messages.asked[0].title, "Korvane - Quellmark");
             }
             EXPECT_EQ(messages.shown.size(), c.archive ? 1u : 0u);
@@ -284,7 +282,7 @@ TEST_F(EditorSessionTest, SaveAsksBeforeWritingIntoAnotherOrAChangedFile) {
     struct Case {
         std::string label;
         std::function<void(MemoryFileAccess &, const std::string &)> meanwhile;
-        std::optional<std::string> question;  // its first line; none: no question
+        std::optional<EditorMessage::Id> question;  // none: no question
     };
     const std::string name = "/saves/game.zs1";
     const Case cases[] = {
@@ -294,12 +292,10 @@ TEST_F(EditorSessionTest, SaveAsksBeforeWritingIntoAnotherOrAChangedFile) {
          [](MemoryFileAccess &f, const std::string &n) {
              f.Put(n, {MakeSaveStateBytes(kShortestStateSize, 5)});
          },
-         "The name \"/saves/game.zs1\" now leads to another file than the one the editor "
-         "loaded it from."},
+         EditorMessage::Id::kOtherFile},
         {"written into by another program",
          [](MemoryFileAccess &f, const std::string &n) { f.WriteInPlace(n, 10000, {77}); },
-         "The file \"/saves/game.zs1\" has changed since the editor loaded or last saved it: "
-         "another program has written into it."},
+         EditorMessage::Id::kChanged},
     };
     for (const bool yes : {false, true}) {
         for (const Case &c : cases) {
@@ -317,8 +313,8 @@ TEST_F(EditorSessionTest, SaveAsksBeforeWritingIntoAnotherOrAChangedFile) {
 
             ASSERT_EQ(messages.asked.size(), c.question ? 1u : 0u);
             if (c.question) {
-                EXPECT_EQ(messages.asked[0].prompt,
-                          *c.question + "\r\nSave the values shown into it anyway?");
+                EXPECT_EQ(messages.asked[0].message.id, *c.question);
+                EXPECT_EQ(messages.asked[0].message.file_name, name);
             }
             const bool written = !c.question || yes;
             if (written) {
@@ -439,8 +435,8 @@ TEST_F(EditorSessionTest, FailedLoadIsReportedAndLeavesTheEditorAsItWas) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, "Korvane - Quellmark");
     EXPECT_EQ(messages.shown[0].style, kMessageWarning);
-    EXPECT_NE(messages.shown[0].prompt.find("\"/saves/short.zs1\" is too short"),
-              std::string::npos);
+    EXPECT_EQ(messages.shown[0].message.id, EditorMessage::Id::kTooShort);
+    EXPECT_EQ(messages.shown[0].message.file_name, "/saves/short.zs1");
     EXPECT_EQ(Texts(), (std::vector<std::string>{"3", "4", "5"}));
     EXPECT_TRUE(save_item.enabled);
 
@@ -504,13 +500,13 @@ TEST_F(EditorSessionTest, OpenGivesTheMessagesThatLoadGives) {
         dialog.answers.push_back(name);
         session.Load();
         ASSERT_EQ(messages.shown.size(), 1u);
-        const std::string from_load = messages.shown[0].prompt;
+        const EditorMessage from_load = messages.shown[0].message;
 
         messages.shown.clear();
         session.Open(name);
 
         ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].prompt, from_load);
+        EXPECT_EQ(messages.shown[0].message, from_load);
         EXPECT_EQ(messages.shown[0].style, kMessageWarning);
         EXPECT_FALSE(save_item.enabled);
         EXPECT_EQ(Texts(), (std::vector<std::string>{"", "", ""}));
@@ -532,7 +528,8 @@ TEST_F(EditorSessionTest, FailedSaveIsReportedAndSaveStaysEnabled) {
     session.Save();
 
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_NE(messages.shown[0].prompt.find("failed"), std::string::npos);
+    EXPECT_EQ(messages.shown[0].message.id, EditorMessage::Id::kWriteFailed);
+    EXPECT_FALSE(messages.shown[0].message.nothing_saved);
     EXPECT_TRUE(save_item.enabled);
     EXPECT_EQ(files.open_now(), 0);
 }
@@ -549,7 +546,8 @@ TEST_F(EditorSessionTest, ATextOutOfRangeIsNeverWrittenWrappedOrClamped) {
     session.Save();
 
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_NE(messages.shown[0].prompt.find("nothing was saved"), std::string::npos);
+    EXPECT_EQ(messages.shown[0].message.id, EditorMessage::Id::kOutOfRange);
+    EXPECT_EQ(messages.shown[0].message.file_name, name);
     EXPECT_TRUE(files.Bytes(name) == before);
 }
 

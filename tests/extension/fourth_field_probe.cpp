@@ -125,8 +125,7 @@ int main(int argc, char **argv) {
     const std::vector<std::uint8_t> short_bytes = MakeSaveStateBytes(kOldMinimumSize);
     WriteFileBytes(short_path, short_bytes);
     form.OpenFile(CoreFileName(short_path));
-    Check(messages.shown.size() == 1 &&
-              messages.shown[0].prompt.find("at least 268437 bytes") != std::string::npos,
+    Check(messages.shown.size() == 1 && messages.shown[0].message.least_size == 268437,
           "a file of the old minimum size is refused as too short");
     auto *save = form.findChild<QAction *>(QStringLiteral("mnuSave"));
     Check(!save->isEnabled(), "Save stays disabled");

@@ -7,6 +7,8 @@
 KORVANE_ID=org.example.KorvaneEditor
 KORVANE_ICON_SIZES="16 24 32 48 64 128 256"
 KORVANE_MIME_TYPE=application/x-zsnes-save-state
+# The languages that the program speaks besides English.
+KORVANE_LANGUAGES="de es fr ja"
 
 # korvane_installed_files BINDIR: the files below the prefix, sorted.
 korvane_installed_files() {
@@ -21,6 +23,10 @@ korvane_installed_files() {
         done
         echo "share/icons/hicolor/scalable/apps/$KORVANE_ID.svg"
         echo "share/man/man1/korvane-editor.1.gz"
+        local language
+        for language in $KORVANE_LANGUAGES; do
+            echo "share/korvane-editor/translations/korvane-editor_$language.qm"
+        done
         echo "share/metainfo/$KORVANE_ID.metainfo.xml"
         echo "share/mime/packages/$KORVANE_ID.xml"
     } | sort
@@ -36,6 +42,11 @@ korvane_check_installed_files() {
     local metainfo="$prefix/share/metainfo/$KORVANE_ID.metainfo.xml"
     local problem=
     desktop-file-validate "$entry" || problem="the desktop entry does not validate"
+    # The installed program finds its translations under the prefix.
+    local help
+    help=$(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=de_DE.UTF-8 \
+        "$prefix/$2/korvane-editor" --help 2>&1) || problem="--help failed: $help"
+    grep -q '^Bearbeitet die Bohnen' <<<"$help" || problem="--help is not German: $help"
     local key
     for key in "Exec=$exec %f" "TryExec=$try_exec" StartupNotify=true \
         StartupWMClass=korvane-editor "Icon=$KORVANE_ID" \

@@ -48,15 +48,15 @@ public:
 class FakeMessageDialog final : public MessageDialog {
 public:
     struct Message {
-        std::string prompt;
+        EditorMessage message;
         int style;
         std::string title;
     };
-    void Show(const std::string &prompt, int style, const std::string &title) override {
-        shown.push_back({prompt, style, title});
+    void Show(const EditorMessage &message, int style, const std::string &title) override {
+        shown.push_back({message, style, title});
     }
-    bool Ask(const std::string &prompt, const std::string &title) override {
-        asked.push_back({prompt, 0, title});
+    bool Ask(const EditorMessage &question, const std::string &title) override {
+        asked.push_back({question, 0, title});
         if (answers.empty()) {
             return false;
         }

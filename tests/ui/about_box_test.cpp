@@ -20,6 +20,7 @@
 #include "main_form.h"
 #include "memory_file_access.h"
 #include "palettes.h"
+#include "translations.h"
 #include "version_text.h"
 
 using namespace korvane;
@@ -187,9 +188,27 @@ private slots:
     }
 
     // Every caption shows whole, but the program name, which may run under
-    // the Exit button.
+    // the Exit button, in English and in every language shipped; and so does
+    // the Exit button's. Run also at QT_SCALE_FACTOR=2.
+    void captionsFit_data() {
+        QTest::addColumn<QString>("locale");
+        for (const char *locale : {"C", "de_DE", "fr_FR", "es_ES", "ja_JP"}) {
+            QTest::newRow(locale) << locale;
+        }
+    }
+
     void captionsFit() {
+        QFETCH(QString, locale);
+        Translations translations(QLocale(locale),
+                                  QStringList{QStringLiteral(KORVANE_TRANSLATIONS_DIR)}, {});
+        QCOMPARE(translations.ProgramLoaded(), locale != QLatin1String("C"));
+        translations.Install();
         ShowAboutBox();
+        auto *exit = OpenBox()->findChild<QPushButton *>(QStringLiteral("cmdExit"));
+        QCOMPARE(exit->text() == QLatin1String("Exit"), locale == QLatin1String("C"));
+        // The button's bevel takes 2 pixels on each side.
+        QVERIFY2(exit->fontMetrics().horizontalAdvance(exit->text()) <= exit->width() - 4,
+                 qPrintable(exit->text()));
         for (QLabel *label : OpenBox()->findChildren<QLabel *>()) {
             if (label->text().isEmpty() ||
                 label->objectName() == QLatin1String("lblProgramName")) {

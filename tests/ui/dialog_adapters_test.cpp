@@ -131,9 +131,9 @@ private slots:
             parent = box->parentWidget();
             QTest::keyClick(box, Qt::Key_Return);
         });
-        messages.Show("Please load a Korvane File or\r\n<b>not</b> bold", 64,
-                      "Korvane - Quellmark");
-        QCOMPARE(text, QStringLiteral("Please load a Korvane File or\n<b>not</b> bold"));
+        messages.Show(OtherComputerMessage("<b>not</b> bold"), 64, "Korvane - Quellmark");
+        QCOMPARE(text, QStringLiteral("The file \"<b>not</b> bold\" is on another computer.\n"
+                                      "The editor opens save states on this computer only."));
         QCOMPARE(title, QStringLiteral("Korvane - Quellmark"));
         QCOMPARE(icon, QMessageBox::Information);
         QCOMPARE(format, Qt::PlainText);
@@ -171,8 +171,9 @@ private slots:
             QTest::keyClick(box, static_cast<Qt::Key>(key),
                             key == Qt::Key_Y ? Qt::AltModifier : Qt::NoModifier);
         });
-        QCOMPARE(messages.Ask("Load it\r\nanyway?", "Korvane - Quellmark"), answer);
-        QCOMPARE(text, QStringLiteral("Load it\nanyway?"));
+        QCOMPARE(messages.Ask(NoHeaderQuestion("x.zs1"), "Korvane - Quellmark"), answer);
+        QVERIFY2(text.endsWith(QStringLiteral(" kind of file.\nLoad it anyway?")),
+                 qPrintable(text));
         QCOMPARE(icon, QMessageBox::Question);
         QCOMPARE(buttons, 2);
         QCOMPARE(default_button, QStringLiteral("&No"));

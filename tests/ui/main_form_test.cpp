@@ -28,6 +28,7 @@
 
 #include "appearance.h"
 #include "application_identity.h"
+#include "editor_message_text.h"
 #include "fake_editor_ports.h"
 #include "field_controls.h"
 #include "find_control.h"
@@ -35,6 +36,7 @@
 #include "memory_file_access.h"
 #include "palettes.h"
 #include "save_state_fixture.h"
+#include "translations.h"
 
 using namespace korvane;
 using namespace korvane::testing;
@@ -183,13 +185,30 @@ private slots:
 
     // Every field's label text and box shows whole inside the client area;
     // only Picture1's empty right end and the empty end of Label2 reach past
-    // it. Run also at QT_SCALE_FACTOR=2.
+    // it. In English and in every language shipped; run also at
+    // QT_SCALE_FACTOR=2.
+    void nothingIsCutOff_data() {
+        QTest::addColumn<QString>("locale");
+        for (const char *locale : {"C", "de_DE", "fr_FR", "es_ES", "ja_JP"}) {
+            QTest::newRow(locale) << locale;
+        }
+    }
+
     void nothingIsCutOff() {
+        QFETCH(QString, locale);
+        Translations translations(QLocale(locale),
+                                  QStringList{QStringLiteral(KORVANE_TRANSLATIONS_DIR)}, {});
+        QCOMPARE(translations.ProgramLoaded(), locale != QLatin1String("C"));
+        translations.Install();
+        form_ = std::make_unique<MainForm>(MainFormPorts{&dialog_, &messages_, &files_});
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         const QWidget *client = form_->centralWidget();
         const QRect inside = client->rect();
         for (const FieldControl &control : kFieldControls) {
-            QCOMPARE(LabelAt(control.label, control.label_index)->text(),
-                     QString::fromUtf8(control.caption));
+            const QString caption = LabelAt(control.label, control.label_index)->text();
+            QCOMPARE(caption, QCoreApplication::translate("korvane::MainForm", control.caption));
+            QCOMPARE(caption == QString::fromUtf8(control.caption), locale == QLatin1String("C"));
             QLineEdit *box = Box(control.text_box);
             QVERIFY2(inside.contains(QRect(box->mapTo(client, QPoint(0, 0)), box->size())),
                      control.text_box);
@@ -701,8 +720,8 @@ private slots:
             QVERIFY(messages_.shown.empty());
         } else {
             QCOMPARE(messages_.shown.size(), std::size_t{1});
-            QVERIFY2(QString::fromStdString(messages_.shown[0].prompt).contains(message),
-                     messages_.shown[0].prompt.c_str());
+            const QString shown = EditorMessageText(messages_.shown[0].message);
+            QVERIFY2(shown.contains(message), qPrintable(shown));
         }
         if (loaded) {
             QCOMPARE(dialog_.FileName(), opened.toStdString());
@@ -712,7 +731,7 @@ private slots:
     void openingANamedFileReportsWhatLoadReports() {
         form_->OpenFile("/saves/missing.zs1");
         QCOMPARE(messages_.shown.size(), std::size_t{1});
-        QVERIFY(messages_.shown[0].prompt.find("does not exist") != std::string::npos);
+        QVERIFY(EditorMessageText(messages_.shown[0].message).contains("does not exist"));
         QVERIFY(!Action("mnuSave")->isEnabled());
         QVERIFY(!files_.Exists("/saves/missing.zs1"));
     }

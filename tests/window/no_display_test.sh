@@ -17,8 +17,8 @@ trap 'rm -rf "$work"' EXIT
 start() {
     local status=0
     timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM \
-        -u QT_PLUGIN_PATH -u QT_QPA_PLATFORM_PLUGIN_PATH HOME="$work" XDG_RUNTIME_DIR="$work" \
-        "$@" >"$work/out.log" 2>"$work/err.log" || status=$?
+        -u QT_PLUGIN_PATH -u QT_QPA_PLATFORM_PLUGIN_PATH -u LC_ALL -u LC_MESSAGES -u LANGUAGE \
+        LANG=C.UTF-8 HOME="$work" XDG_RUNTIME_DIR="$work" "$@" >"$work/out.log" 2>"$work/err.log" || status=$?
     echo "$status"
 }
 
@@ -33,6 +33,21 @@ status=$(start "$program" --help)
 head -n 1 "$work/out.log" | grep -qx 'Usage: korvane-editor \[options\] \[file\]' ||
     fail "--help: $(cat "$work/out.log")"
 ! grep -q -- '--help-all' "$work/out.log" || fail "--help points to a help it does not give"
+# In German, on a system whose German locale is made for the test: the
+# program's own words and Qt's around them.
+mkdir -p "$work/locales"
+localedef -c -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" 2>/dev/null || true
+status=$(start LOCPATH="$work/locales" LANG=de_DE.UTF-8 "$program" --help)
+[ "$status" = 0 ] || fail "--help in German: status $status: $(cat "$work/err.log")"
+head -n 1 "$work/out.log" | grep -qx 'Aufruf: korvane-editor \[Optionen\] \[Datei\]' ||
+    fail "--help in German: $(cat "$work/out.log")"
+grep -q '^Bearbeitet die Bohnen und die Lebenspunkte' "$work/out.log" ||
+    fail "--help in German: $(cat "$work/out.log")"
+grep -q 'Zeigt die Versionsinformationen an' "$work/out.log" ||
+    fail "--help in German: $(cat "$work/out.log")"
+status=$(start LOCPATH="$work/locales" LANG=de_DE.UTF-8 "$program")
+grep -q 'korvane-editor: kann kein Fenster öffnen: Es wurde keine Anzeige gefunden' \
+    "$work/err.log" || fail "no display, in German: $(cat "$work/err.log")"
 status=$(start "$program" --version)
 [ "$status" = 0 ] || fail "--version without a display: status $status"
 grep -qx 'korvane-editor 1.00' "$work/out.log" || fail "--version: $(cat "$work/out.log")"

@@ -142,6 +142,27 @@ check_the_saved_fields "$named" "$work/named-original"
 keys alt+F4
 wait_for process_ended "$editor_pid" || fail "the editor did not end when its window closed"
 
+step "in German, on a German locale made for the test: the menus and the Open dialog"
+mkdir -p "$work/locales"
+localedef -c -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" 2>/dev/null || true
+run_exe_in_german() {
+    cd "$(dirname "$exe")" && LOCPATH="$work/locales" LANG=de_DE.UTF-8 exec "$wine" "$exe"
+}
+start_editor run_exe_in_german
+# Datei > Laden, by the German access keys.
+keys alt+d
+sleep 0.5
+keys l
+wait_for has_window ".*Quellmark-Datei .*ffnen" || fail "no Open dialog with the German title"
+keys Escape
+wait_for no_window ".*Quellmark-Datei .*ffnen" || fail "the Open dialog stayed open"
+# Cancelled before any file: the message, its title the game's name.
+sleep 1
+keys Return
+sleep 1
+keys alt+F4
+wait_for process_ended "$editor_pid" || fail "the editor in German did not end"
+
 step "the user's registry holds no key of the program's or of Qt's"
 # Wine writes the registry out when its server ends.
 "$wineserver" -w

@@ -1,0 +1,131 @@
+// SPDX-FileCopyrightText: 2026 The Korvane editor developers
+// SPDX-License-Identifier: MIT
+
+// The English words the user reads for each message, exactly: with no
+// translation loaded, as in an English or C locale. (What the core hands
+// over for each problem is tested in tests/core/editor_messages_test.cpp,
+// the other languages in translations_test.cpp.)
+
+#include <QTest>
+
+#include "editor_message_text.h"
+#include "save_state_fixture.h"
+
+namespace korvane::testing {
+
+class EditorMessageTextTest : public QObject {
+    Q_OBJECT
+
+    static SaveStateProblem Problem(SaveStateProblem::Kind kind, std::string reason = {}) {
+        SaveStateProblem problem;
+        problem.kind = kind;
+        problem.file_name = "/saves/a \"b\".zs1";
+        problem.system_reason = std::move(reason);
+        return problem;
+    }
+
+private slots:
+    void eachProblemReadsAsTheUserIsTold() {
+        using Kind = SaveStateProblem::Kind;
+        SaveStateProblem archive = Problem(Kind::kArchive);
+        archive.archive_format = "Zstandard";
+        SaveStateProblem too_short = Problem(Kind::kTooShort);
+        too_short.size = 500;
+        const QString file = "The file \"/saves/a \"b\".zs1\"";
+        const QString nothing_saved = "\r\nNothing was saved.";
+        struct Case {
+            SaveStateProblem problem;
+            QString load;  // the Save message is this with nothing_saved, unless given
+            QString save = {};
+        };
+        const Case cases[] = {
+            {Problem(Kind::kNotFound), file + " does not exist."},
+            {Problem(Kind::kAccessDenied),
+             file + " can't be read: you don't have permission to open it.",
+             file +
+                 " can't be written: it is read-only, or you don't have permission to change "
+                 "it." +
+                 nothing_saved},
+            {Problem(Kind::kIsFolder), "\"/saves/a \"b\".zs1\" is a folder, not a save state."},
+            {Problem(Kind::kOpenFailed, "Too many open files"),
+             file + " can't be opened: Too many open files."},
+            {Problem(Kind::kNotRegular),
+             "\"/saves/a \"b\".zs1\" is not a regular file, so it can't be a save state."},
+            {archive, file + " is not a save state: it is packed in the Zstandard format.\r\n"
+                             "Unpack it first, then load the save state inside it."},
+            {too_short, file +
+                            " is too short to be a save state:\r\n"
+                            "it is 500 bytes long, and a save state is at least " +
+                            QString::number(kShortestStateSize) + " bytes long."},
+            {Problem(Kind::kReadFailed, "Input/output error"),
+             file + " could not be read: Input/output error."},
+            {Problem(Kind::kWriteFailed, "No space left on device"), "",
+             "Saving into the file \"/saves/a \"b\".zs1\" failed: No space left on device.\r\n"
+             "The file may not hold the new values."},
+            {Problem(Kind::kCutWhileSaving), "",
+             "Saving into the file \"/saves/a \"b\".zs1\" failed: another program cut it short "
+             "or changed its length while it was being saved.\r\n"
+             "The file may not hold the new values."},
+        };
+        for (const Case &c : cases) {
+            if (!c.load.isEmpty()) {
+                QCOMPARE(EditorMessageText(ProblemMessage(c.problem, FileCommand::kLoad)), c.load);
+            }
+            QCOMPARE(EditorMessageText(ProblemMessage(c.problem, FileCommand::kSave)),
+                     c.save.isEmpty() ? c.load + nothing_saved : c.save);
+        }
+    }
+
+    void questionsAndTheOtherMessagesReadAsTheUserIsTold() {
+        const std::pair<EditorMessage, QString> cases[] = {
+            {NoFileMessage(),
+             "Please load a Korvane File or\r\nim gonna go Super Saiya-jin on your ass."},
+            {NoHeaderQuestion("/saves/other.zs1"),
+             "The file \"/saves/other.zs1\" does not begin as a save state does.\r\n"
+             "Save would change 5 bytes at fixed places in it, which damages any "
+             "other kind of file.\r\nLoad it anyway?"},
+            {ChangedFileQuestion("/saves/game.zs1", SaveCheck::kOtherFile),
+             "The name \"/saves/game.zs1\" now leads to another file than the one the editor "
+             "loaded it from.\r\nSave the values shown into it anyway?"},
+            {ChangedFileQuestion("/saves/game.zs1", SaveCheck::kChanged),
+             "The file \"/saves/game.zs1\" has changed since the editor loaded or last saved it: "
+             "another program has written into it.\r\nSave the values shown into it anyway?"},
+            {OtherComputerMessage("file://host/s.zs1"),
+             "The file \"file://host/s.zs1\" is on another computer.\r\n"
+             "The editor opens save states on this computer only."},
+            {OutOfRangeMessage("/saves/game.zs1"),
+             "A value is out of its range, so nothing was saved into the file "
+             "\"/saves/game.zs1\"."},
+        };
+        for (const auto &[message, text] : cases) {
+            QCOMPARE(EditorMessageText(message), text);
+        }
+    }
+
+    // A name is shown as given: a NUL as its sign, a "%2" in it as it is,
+    // never taken for the place of the system's reason.
+    void namesAreShownAsGiven() {
+        SaveStateProblem problem = Problem(SaveStateProblem::Kind::kNulInName);
+        problem.file_name = std::string("/saves/a\0b.zs1", 14);
+        QCOMPARE(EditorMessageText(ProblemMessage(problem, FileCommand::kLoad)),
+                 QString::fromUtf8("The name \"/saves/a\u2400b.zs1\" holds a NUL character, so it "
+                                   "names no file."));
+        problem = Problem(SaveStateProblem::Kind::kReadFailed, "Input/output error");
+        problem.file_name = "/saves/%2 %1.zs1";
+        QCOMPARE(EditorMessageText(ProblemMessage(problem, FileCommand::kLoad)),
+                 QStringLiteral(
+                     "The file \"/saves/%2 %1.zs1\" could not be read: Input/output error."));
+    }
+
+    void theOpenDialogsTextsAreTheirOwnInEnglish() {
+        QCOMPARE(FixedText(kOpenDialogTitle),
+                 QStringLiteral("Open a Korvane - Quellmark .zs* file"));
+        QCOMPARE(FixedText(kOpenDialogFilter), QStringLiteral("ZSNES Save State (*.zs*)|*.zs*|"));
+        QCOMPARE(FixedText(kEditorTitle), QStringLiteral("Korvane - Quellmark"));
+    }
+};
+
+}  // namespace korvane::testing
+
+QTEST_MAIN(korvane::testing::EditorMessageTextTest)
+#include "editor_message_text_test.moc"

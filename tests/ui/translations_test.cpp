@@ -1,0 +1,277 @@
+// SPDX-FileCopyrightText: 2026 The Korvane editor developers
+// SPDX-License-Identifier: MIT
+
+// The program in each language it ships, and English where it has none:
+// the menus, the captions, a message, the About window, and Qt's own
+// buttons in the question box and the Open dialog. The translations are
+// the ones this build made, loaded as the program loads them at start.
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <memory>
+
+#include "about_box.h"
+#include "editor_message_text.h"
+#include "fake_editor_ports.h"
+#include "find_control.h"
+#include "main_form.h"
+#include "memory_file_access.h"
+#include "message_dialog_adapter.h"
+#include "open_file_dialog_adapter.h"
+#include "translations.h"
+#include "when_modal.h"
+
+namespace korvane::testing {
+namespace {
+
+std::unique_ptr<Translations> Load(const QString &locale) {
+    return std::make_unique<Translations>(QLocale(locale),
+                                          QStringList{QStringLiteral(KORVANE_TRANSLATIONS_DIR)},
+                                          Translations::QtFolders());
+}
+
+// The About window closes for good, as it does between two About commands,
+// so that the next one is made in the language installed then.
+void CloseAboutWindow(QWidget *about) {
+    about->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QWidget *AboutWindow() {
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<AboutBox *>(widget) != nullptr && widget->isVisible()) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+// Every text that the main window and the About window show or tell a
+// screen reader.
+QStringList TextsShown(QWidget *window) {
+    QStringList texts;
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->isVisible() && !label->text().isEmpty()) {
+            texts << label->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        }
+    }
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        texts << button->text();
+    }
+    for (QAction *action : window->findChildren<QAction *>()) {
+        if (!action->text().isEmpty()) {
+            texts << action->text();
+        }
+    }
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        texts << widget->accessibleName() << widget->accessibleDescription();
+    }
+    texts << window->accessibleName();
+    texts.removeAll(QString());
+    return texts;
+}
+
+}  // namespace
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+
+    FakeOpenFileDialog dialog_;
+    FakeMessageDialog messages_;
+    MemoryFileAccess files_;
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void theProgramSpeaksTheLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("translated");  // the program's own texts
+        QTest::addColumn<QStringList>("menus");
+        QTest::addColumn<QString>("beans");
+        QTest::addColumn<QString>("message");      // the first line of Load's without a name
+        QTest::addColumn<QString>("type");         // the About window's program type
+        QTest::addColumn<QStringList>("answers");  // Qt's Yes and No
+        QTest::addColumn<QString>("cancel");       // the Open dialog's Cancel
+        const QStringList english{"&File", "&Load", "&Save", "E&xit", "Help", "About"};
+        const QString joke = "Please load a Korvane File or";
+        QTest::newRow("C") << "C" << false << english << "Beans" << joke << "Save State Editor"
+                           << QStringList{"&Yes", "&No"} << "Cancel";
+        QTest::newRow("en_US") << "en_US" << false << english << "Beans" << joke
+                               << "Save State Editor" << QStringList{"&Yes", "&No"} << "Cancel";
+        QTest::newRow("de_DE") << "de_DE" << true
+                               << QStringList{"&Datei",   "&Laden", "&Speichern",
+                                              "&Beenden", "Hilfe",  "Über"}
+                               << "Bohnen"
+                               << "Lad endlich eine Korvane-Datei,"
+                               << "Speicherstand-Editor" << QStringList{"&Ja", "&Nein"}
+                               << "Abbrechen";
+        // German as spoken in Austria: the language's translation.
+        QTest::newRow("de_AT") << "de_AT" << true
+                               << QStringList{"&Datei",   "&Laden", "&Speichern",
+                                              "&Beenden", "Hilfe",  "Über"}
+                               << "Bohnen"
+                               << "Lad endlich eine Korvane-Datei,"
+                               << "Speicherstand-Editor" << QStringList{"&Ja", "&Nein"}
+                               << "Abbrechen";
+        QTest::newRow("fr_FR") << "fr_FR" << true
+                               << QStringList{"&Fichier", "&Charger", "&Enregistrer",
+                                              "&Quitter", "Aide",     "À propos"}
+                               << "Haricots"
+                               << "Charge un fichier Korvane,"
+                               << "Éditeur de sauvegardes" << QStringList{"&Oui", "&Non"}
+                               << "Annuler";
+        QTest::newRow("es_ES") << "es_ES" << true
+                               << QStringList{"&Archivo", "&Cargar", "&Guardar",
+                                              "&Salir",   "Ayuda",   "Acerca de"}
+                               << "Frijoles"
+                               << "Carga un archivo de Korvane"
+                               << "Editor de estados guardados" << QStringList{"&Sí", "&No"}
+                               << "Cancelar";
+        QTest::newRow("ja_JP") << "ja_JP" << true
+                               << QStringList{"ファイル(&F)", "読み込み(&L)", "保存(&S)",
+                                              "終了(&X)",     "ヘルプ",       "バージョン情報"}
+                               << "マメ"
+                               << "Korvane のファイルを読み込んでくれ。"
+                               << "セーブステートエディター"
+                               << QStringList{"はい(&Y)", "いいえ(&N)"} << "キャンセル";
+        // A language that the program has no translation for, and Qt has:
+        // the program's texts stay English, Qt's buttons follow the desktop.
+        QTest::newRow("it_IT") << "it_IT" << false << english << "Beans" << joke
+                               << "Save State Editor" << QStringList{"&Sì", "&No"} << "Annulla";
+    }
+
+    void theProgramSpeaksTheLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(bool, translated);
+        QFETCH(QStringList, menus);
+        QFETCH(QString, beans);
+        QFETCH(QString, message);
+        QFETCH(QString, type);
+        QFETCH(QStringList, answers);
+        QFETCH(QString, cancel);
+        const std::unique_ptr<Translations> translations = Load(locale);
+        QCOMPARE(translations->ProgramLoaded(), translated);
+        translations->Install();
+
+        MainForm form(MainFormPorts{&dialog_, &messages_, &files_});
+        form.show();
+        QStringList shown;
+        for (QAction *entry : form.menuBar()->actions()) {
+            shown << entry->text();
+            if (entry->text() == menus.value(0)) {
+                for (QAction *item : entry->menu()->actions()) {
+                    shown << item->text();
+                }
+            }
+        }
+        QCOMPARE(shown, (QStringList{menus[0], menus[1], menus[2], menus[3], menus[4]}));
+        QCOMPARE(form.findChild<QMenu *>("mnuHelp")->actions().value(0)->text(), menus[5]);
+        QCOMPARE(FindControl<QLabel>(&form, "Label2")->text(), beans);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.findChild<QWidget *>("txtBeans"))
+                     ->text(QAccessible::Name),
+                 beans);
+        QCOMPARE(EditorMessageText(NoFileMessage()).section(QStringLiteral("\r\n"), 0, 0),
+                 message);
+        // A message keeps its facts: the file's name and the sizes.
+        SaveStateProblem problem;
+        problem.kind = SaveStateProblem::Kind::kTooShort;
+        problem.file_name = "/saves/kurz.zs1";
+        problem.size = 500;
+        const QString too_short = EditorMessageText(ProblemMessage(problem, FileCommand::kSave));
+        QVERIFY2(too_short.contains("/saves/kurz.zs1") && too_short.contains("500") &&
+                     too_short.contains(QString::number(kMinimumSaveStateSize)),
+                 qPrintable(too_short));
+        QCOMPARE(too_short.startsWith(QStringLiteral("The file ")), !translated);
+
+        ShowAboutBox();
+        QWidget *about = AboutWindow();
+        QVERIFY(about != nullptr);
+        QCOMPARE(FindControl<QLabel>(about, "lblProgramType")->text(), type);
+        CloseAboutWindow(about);
+
+        // Qt's own buttons: the question box's, and the Open dialog's.
+        MessageDialogAdapter boxes(&form);
+        QStringList buttons;
+        WhenModal([&](QWidget *modal) {
+            for (QAbstractButton *button : modal->findChildren<QAbstractButton *>()) {
+                buttons << button->text();
+            }
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        QVERIFY(!boxes.Ask(NoHeaderQuestion("/saves/x.zs1"), kEditorTitle));
+        QCOMPARE(buttons, answers);
+
+        OpenFileDialogAdapter open(&form);
+        open.SetDialogTitle(kOpenDialogTitle);
+        open.SetFilter(kOpenDialogFilter);
+        QString title;
+        buttons.clear();
+        WhenModal([&](QWidget *modal) {
+            title = modal->windowTitle();
+            for (QPushButton *button :
+                 modal->findChild<QDialogButtonBox *>()->findChildren<QPushButton *>()) {
+                buttons << button->text();
+            }
+            qobject_cast<QDialog *>(modal)->reject();
+        });
+        QVERIFY(!open.ShowOpen());
+        QVERIFY2(buttons.contains(cancel), qPrintable(buttons.join(' ')));
+        QCOMPARE(title == QStringLiteral("Open a Korvane - Quellmark .zs* file"), !translated);
+    }
+
+    // No text that the user reads is left in English in a language that
+    // the program speaks: an unmarked text would be. The names, the
+    // addresses and the version stay as they are in every language.
+    void noTextIsLeftInEnglish_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("same");  // words that the language shares with English
+        QTest::newRow("de_DE") << "de_DE" << QStringList{"URL:", "Offsets: Alex"};
+        QTest::newRow("fr_FR") << "fr_FR" << QStringList{};
+        QTest::newRow("es_ES") << "es_ES" << QStringList{"URL:", "Offsets: Alex", "Email: "};
+        QTest::newRow("ja_JP") << "ja_JP" << QStringList{"URL:"};
+    }
+
+    void noTextIsLeftInEnglish() {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, same);
+        QStringList english;
+        {
+            MainForm form(MainFormPorts{&dialog_, &messages_, &files_});
+            form.show();
+            ShowAboutBox();
+            english = TextsShown(&form) + TextsShown(AboutWindow());
+            CloseAboutWindow(AboutWindow());
+        }
+        const std::unique_ptr<Translations> translations = Load(locale);
+        translations->Install();
+        MainForm form(MainFormPorts{&dialog_, &messages_, &files_});
+        form.show();
+        ShowAboutBox();
+        const QStringList shown = TextsShown(&form) + TextsShown(AboutWindow());
+        CloseAboutWindow(AboutWindow());
+        const QStringList kept =
+            same +
+            QStringList{"Korvane - Quellmark", "Korvane: Quellmark (SNES)", "v1.00",
+                        "www.example.org",     "sam@example.org",           "alex@example.org"};
+        QCOMPARE(shown.size(), english.size());
+        for (const QString &text : shown) {
+            QVERIFY2(kept.contains(text) || !english.contains(text),
+                     qPrintable(text + QStringLiteral(" is shown in English")));
+        }
+    }
+};
+
+}  // namespace korvane::testing
+
+QTEST_MAIN(korvane::testing::TranslationsTest)
+#include "translations_test.moc"

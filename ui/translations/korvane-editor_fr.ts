@@ -1,0 +1,285 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>korvane::AboutBox</name>
+    <message>
+        <source>About Korvane - Quellmark</source>
+        <translation>À propos de Korvane - Quellmark</translation>
+    </message>
+    <message>
+        <source>Korvane - Quellmark emblem</source>
+        <translation>Emblème de Korvane - Quellmark</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sortir</translation>
+    </message>
+    <message>
+        <source>Programming: %1</source>
+        <translation>Programmation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Offsets: %1</source>
+        <translation>Adresses&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Email: </source>
+        <translation>Mél.&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Save State Editor</source>
+        <translation>Éditeur de sauvegardes</translation>
+    </message>
+    <message>
+        <source>Release #%1</source>
+        <translation>Version nº&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>Thanks to %1 for finding where the values are kept.</source>
+        <translation>Merci à %1 d’avoir trouvé où sont les valeurs.</translation>
+    </message>
+    <message>
+        <source>Thanks to %1 for testing every release.</source>
+        <translation>Merci à %1 d’avoir testé chaque version.</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::CommandLine</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Affiche les informations de version.</translation>
+    </message>
+    <message>
+        <source>Edits the Beans and the hit points of a Korvane - Quellmark save state.</source>
+        <translation>Modifie les haricots et les points de vie d’une sauvegarde instantanée de Korvane - Quellmark.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>The save state to open, as File &gt; Load would.</source>
+        <translation>La sauvegarde instantanée à ouvrir, comme avec Fichier &gt; Charger.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[fichier]</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [file]</source>
+        <translation>Utilisation&#xa0;: %1 [options] [fichier]</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour plus d’informations.</translation>
+    </message>
+    <message>
+        <source>one save state at a time, not %1.</source>
+        <translation>une seule sauvegarde instantanée à la fois, pas %1.</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::EditorMessage</name>
+    <message>
+        <source>The file may not hold the new values.</source>
+        <translation>Il se peut que le fichier ne contienne pas les nouvelles valeurs.</translation>
+    </message>
+    <message>
+        <source>Please load a Korvane File or</source>
+        <translation>Charge un fichier Korvane,</translation>
+    </message>
+    <message>
+        <source>im gonna go Super Saiya-jin on your ass.</source>
+        <translation>sinon je passe en Super Saiyan et je te botte les fesses&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; can&apos;t be read: you don&apos;t have permission to open it.</source>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;»&#xa0;: vous n’avez pas l’autorisation de l’ouvrir.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; can&apos;t be written: it is read-only, or you don&apos;t have permission to change it.</source>
+        <translation>Impossible d’écrire dans le fichier «&#xa0;%1&#xa0;»&#xa0;: il est en lecture seule, ou vous n’avez pas l’autorisation de le modifier.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a save state.</source>
+        <translation>«&#xa0;%1&#xa0;» est un dossier, pas une sauvegarde instantanée.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; can&apos;t be opened: %2.</source>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file, so it can&apos;t be a save state.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier ordinaire, ce ne peut donc pas être une sauvegarde instantanée.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a save state: it is packed in the %2 format.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’est pas une sauvegarde instantanée&#xa0;: il est compressé au format %2.</translation>
+    </message>
+    <message>
+        <source>Unpack it first, then load the save state inside it.</source>
+        <translation>Décompressez-le d’abord, puis chargez la sauvegarde instantanée qu’il contient.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too short to be a save state:</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» est trop court pour être une sauvegarde instantanée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>it is %1 bytes long, and a save state is at least %2 bytes long.</source>
+        <translation>il fait %1&#xa0;octets, alors qu’une sauvegarde instantanée en fait au moins %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be read: %2.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être lu&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Saving into the file &quot;%1&quot; failed: %2.</source>
+        <translation>L’enregistrement dans le fichier «&#xa0;%1&#xa0;» a échoué&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Saving into the file &quot;%1&quot; failed: another program cut it short or changed its length while it was being saved.</source>
+        <translation>L’enregistrement dans le fichier «&#xa0;%1&#xa0;» a échoué&#xa0;: un autre programme l’a tronqué ou en a changé la longueur pendant l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; holds a NUL character, so it names no file.</source>
+        <translation>Le nom «&#xa0;%1&#xa0;» contient un caractère NUL, il ne désigne donc aucun fichier.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not begin as a save state does.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» ne commence pas comme une sauvegarde instantanée.</translation>
+    </message>
+    <message>
+        <source>Save would change %1 bytes at fixed places in it, which damages any other kind of file.</source>
+        <translation>L’enregistrement y modifierait %1&#xa0;octets à des emplacements fixes, ce qui endommage tout autre type de fichier.</translation>
+    </message>
+    <message>
+        <source>Load it anyway?</source>
+        <translation>Le charger quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; now leads to another file than the one the editor loaded it from.</source>
+        <translation>Le nom «&#xa0;%1&#xa0;» mène désormais à un autre fichier que celui depuis lequel l’éditeur l’a chargé.</translation>
+    </message>
+    <message>
+        <source>Save the values shown into it anyway?</source>
+        <translation>Y enregistrer quand même les valeurs affichées&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has changed since the editor loaded or last saved it: another program has written into it.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» a changé depuis que l’éditeur l’a chargé ou enregistré pour la dernière fois&#xa0;: un autre programme y a écrit.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is on another computer.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» se trouve sur un autre ordinateur.</translation>
+    </message>
+    <message>
+        <source>The editor opens save states on this computer only.</source>
+        <translation>L’éditeur n’ouvre que les sauvegardes instantanées de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>A value is out of its range, so nothing was saved into the file &quot;%1&quot;.</source>
+        <translation>Une valeur est hors de sa plage, rien n’a donc été enregistré dans le fichier «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; can&apos;t be used.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» ne peut pas être utilisé.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>Rien n’a été enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::FieldBox</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::MainForm</name>
+    <message>
+        <source>Save state values</source>
+        <translation>Valeurs de la sauvegarde instantanée</translation>
+    </message>
+    <message>
+        <source>Korvane - Quellmark picture</source>
+        <translation>Image de Korvane - Quellmark</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>&amp;Charger</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Player 1 HP</source>
+        <translation>PV joueur 1</translation>
+    </message>
+    <message>
+        <source>Player 2 HP</source>
+        <translation>PV joueur 2</translation>
+    </message>
+    <message>
+        <source>Beans</source>
+        <translation>Haricots</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::OpenFileDialog</name>
+    <message>
+        <source>Open a Korvane - Quellmark .zs* file</source>
+        <translation>Ouvrir un fichier .zs* de Korvane - Quellmark</translation>
+    </message>
+    <message>
+        <source>ZSNES Save State (*.zs*)|*.zs*|</source>
+        <translation>Sauvegarde instantanée ZSNES (*.zs*)|*.zs*|</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::PlatformFailure</name>
+    <message>
+        <source>cannot open a window: this is a Wayland session and Qt&apos;s Wayland plugin is missing. Install the package qt6-wayland (sudo apt-get install qt6-wayland), or start the editor in an X11 session.</source>
+        <translation>impossible d’ouvrir une fenêtre&#xa0;: c’est une session Wayland et le greffon Wayland de Qt est absent. Installez le paquet qt6-wayland (sudo apt-get install qt6-wayland) ou lancez l’éditeur dans une session X11.</translation>
+    </message>
+    <message>
+        <source>cannot open a window: no display was found. Start the editor from a desktop session, where DISPLAY or WAYLAND_DISPLAY names the display.</source>
+        <translation>impossible d’ouvrir une fenêtre&#xa0;: aucun affichage n’a été trouvé. Lancez l’éditeur depuis une session de bureau, où DISPLAY ou WAYLAND_DISPLAY désigne l’affichage.</translation>
+    </message>
+    <message>
+        <source>cannot open a window: the display could not be reached (Qt says why above).</source>
+        <translation>impossible d’ouvrir une fenêtre&#xa0;: l’affichage n’a pas pu être atteint (Qt en donne la raison ci-dessus).</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,285 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>korvane::AboutBox</name>
+    <message>
+        <source>About Korvane - Quellmark</source>
+        <translation>Korvane - Quellmark について</translation>
+    </message>
+    <message>
+        <source>Korvane - Quellmark emblem</source>
+        <translation>Korvane - Quellmark のエンブレム</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Programming: %1</source>
+        <translation>プログラム: %1</translation>
+    </message>
+    <message>
+        <source>Offsets: %1</source>
+        <translation>解析: %1</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Email: </source>
+        <translation>Mail: </translation>
+    </message>
+    <message>
+        <source>Save State Editor</source>
+        <translation>セーブステートエディター</translation>
+    </message>
+    <message>
+        <source>Release #%1</source>
+        <translation>リリース %1</translation>
+    </message>
+    <message>
+        <source>Thanks to %1 for finding where the values are kept.</source>
+        <translation>値の場所を見つけてくれた %1 に感謝。</translation>
+    </message>
+    <message>
+        <source>Thanks to %1 for testing every release.</source>
+        <translation>毎回テストしてくれた %1 に感謝。</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::CommandLine</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>コマンドラインオプションのヘルプを表示します。</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>バージョン情報を表示します。</translation>
+    </message>
+    <message>
+        <source>Edits the Beans and the hit points of a Korvane - Quellmark save state.</source>
+        <translation>Korvane - Quellmark のセーブステートのマメと体力を編集します。</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>The save state to open, as File &gt; Load would.</source>
+        <translation>開くセーブステート（ファイル &gt; 読み込み と同じ）。</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[ファイル]</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [file]</source>
+        <translation>使い方: %1 [オプション] [ファイル]</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>詳しくは「%1 --help」を実行してください。</translation>
+    </message>
+    <message>
+        <source>one save state at a time, not %1.</source>
+        <translation>一度に開けるセーブステートは 1 つだけです（%1 個が指定されました）。</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::EditorMessage</name>
+    <message>
+        <source>The file may not hold the new values.</source>
+        <translation>ファイルに新しい値が書き込まれていない可能性があります。</translation>
+    </message>
+    <message>
+        <source>Please load a Korvane File or</source>
+        <translation>Korvane のファイルを読み込んでくれ。</translation>
+    </message>
+    <message>
+        <source>im gonna go Super Saiya-jin on your ass.</source>
+        <translation>さもないとスーパーサイヤ人になってぶっ飛ばすぞ！</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>ファイル「%1」は存在しません。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; can&apos;t be read: you don&apos;t have permission to open it.</source>
+        <translation>ファイル「%1」を読み込めません。開く権限がありません。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; can&apos;t be written: it is read-only, or you don&apos;t have permission to change it.</source>
+        <translation>ファイル「%1」に書き込めません。読み取り専用か、変更する権限がありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a save state.</source>
+        <translation>「%1」はフォルダーで、セーブステートではありません。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; can&apos;t be opened: %2.</source>
+        <translation>ファイル「%1」を開けません（%2）。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file, so it can&apos;t be a save state.</source>
+        <translation>「%1」は通常のファイルではないため、セーブステートではありえません。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a save state: it is packed in the %2 format.</source>
+        <translation>ファイル「%1」はセーブステートではありません。%2 形式で圧縮されています。</translation>
+    </message>
+    <message>
+        <source>Unpack it first, then load the save state inside it.</source>
+        <translation>先に展開してから、中のセーブステートを読み込んでください。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too short to be a save state:</source>
+        <translation>ファイル「%1」はセーブステートとしては短すぎます。</translation>
+    </message>
+    <message>
+        <source>it is %1 bytes long, and a save state is at least %2 bytes long.</source>
+        <translation>サイズは %1 バイトですが、セーブステートは %2 バイト以上あります。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be read: %2.</source>
+        <translation>ファイル「%1」を読み込めませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>Saving into the file &quot;%1&quot; failed: %2.</source>
+        <translation>ファイル「%1」への保存に失敗しました（%2）。</translation>
+    </message>
+    <message>
+        <source>Saving into the file &quot;%1&quot; failed: another program cut it short or changed its length while it was being saved.</source>
+        <translation>ファイル「%1」への保存に失敗しました。保存中に別のプログラムがファイルを切り詰めたか、長さを変えました。</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; holds a NUL character, so it names no file.</source>
+        <translation>名前「%1」には NUL 文字が含まれているため、どのファイルも指しません。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not begin as a save state does.</source>
+        <translation>ファイル「%1」の先頭はセーブステートの形式ではありません。</translation>
+    </message>
+    <message>
+        <source>Save would change %1 bytes at fixed places in it, which damages any other kind of file.</source>
+        <translation>保存すると固定位置の %1 バイトが書き換えられ、ほかの種類のファイルは壊れてしまいます。</translation>
+    </message>
+    <message>
+        <source>Load it anyway?</source>
+        <translation>それでも読み込みますか？</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; now leads to another file than the one the editor loaded it from.</source>
+        <translation>名前「%1」は、エディターが読み込んだときとは別のファイルを指しています。</translation>
+    </message>
+    <message>
+        <source>Save the values shown into it anyway?</source>
+        <translation>それでも表示中の値を保存しますか？</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has changed since the editor loaded or last saved it: another program has written into it.</source>
+        <translation>ファイル「%1」は、エディターが読み込んだか最後に保存した後で変更されています。別のプログラムが書き込みました。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is on another computer.</source>
+        <translation>ファイル「%1」は別のコンピューターにあります。</translation>
+    </message>
+    <message>
+        <source>The editor opens save states on this computer only.</source>
+        <translation>エディターはこのコンピューター上のセーブステートしか開けません。</translation>
+    </message>
+    <message>
+        <source>A value is out of its range, so nothing was saved into the file &quot;%1&quot;.</source>
+        <translation>値が範囲外のため、ファイル「%1」には何も保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; can&apos;t be used.</source>
+        <translation>ファイル「%1」は使用できません。</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>何も保存されていません。</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::FieldBox</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1～%2</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::MainForm</name>
+    <message>
+        <source>Save state values</source>
+        <translation>セーブステートの値</translation>
+    </message>
+    <message>
+        <source>Korvane - Quellmark picture</source>
+        <translation>Korvane - Quellmark の画像</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>読み込み(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Player 1 HP</source>
+        <translation>1P 体力</translation>
+    </message>
+    <message>
+        <source>Player 2 HP</source>
+        <translation>2P 体力</translation>
+    </message>
+    <message>
+        <source>Beans</source>
+        <translation>マメ</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::OpenFileDialog</name>
+    <message>
+        <source>Open a Korvane - Quellmark .zs* file</source>
+        <translation>Korvane - Quellmark の .zs* ファイルを開く</translation>
+    </message>
+    <message>
+        <source>ZSNES Save State (*.zs*)|*.zs*|</source>
+        <translation>ZSNES セーブステート (*.zs*)|*.zs*|</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::PlatformFailure</name>
+    <message>
+        <source>cannot open a window: this is a Wayland session and Qt&apos;s Wayland plugin is missing. Install the package qt6-wayland (sudo apt-get install qt6-wayland), or start the editor in an X11 session.</source>
+        <translation>ウィンドウを開けません。Wayland セッションですが、Qt の Wayland プラグインがありません。qt6-wayland パッケージをインストールする（sudo apt-get install qt6-wayland）か、X11 セッションでエディターを起動してください。</translation>
+    </message>
+    <message>
+        <source>cannot open a window: no display was found. Start the editor from a desktop session, where DISPLAY or WAYLAND_DISPLAY names the display.</source>
+        <translation>ウィンドウを開けません。ディスプレイが見つかりません。DISPLAY か WAYLAND_DISPLAY がディスプレイを示すデスクトップセッションからエディターを起動してください。</translation>
+    </message>
+    <message>
+        <source>cannot open a window: the display could not be reached (Qt says why above).</source>
+        <translation>ウィンドウを開けません。ディスプレイに接続できませんでした（理由は上の Qt のメッセージを参照）。</translation>
+    </message>
+</context>
+</TS>
