@@ -211,7 +211,10 @@ Debian's qt6-translations-l10n $(dpkg-query -W -f='${Version}' qt6-translations-
 built from Debian's qttranslations-opensource-src source package of that
 version; they are under the GNU General Public License version 3 with The
 Qt Company GPL Exception 1.0 (GPL-3.0-only.txt), as Debian's copyright
-file for them, translations-copyright.txt, states.
+file for them, translations-copyright.txt, states. Their source is
+Debian's $(dpkg-query -W -f='${source:Package} source package, version ${source:Version}' qt6-translations-l10n),
+kept by Debian at
+https://snapshot.debian.org/package/$(dpkg-query -W -f='${source:Package}/${source:Version}' qt6-translations-l10n)/
 EOF
 cp /usr/share/doc/qt6-translations-l10n/copyright "$stage/licenses/Qt/translations-copyright.txt"
 # The notices of the third-party code in the DLLs: Qt's parts, then the

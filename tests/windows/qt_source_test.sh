@@ -19,6 +19,11 @@ echo "-- the zip's Qt note names the archive"
 unzip -p "$zip" '*/licenses/Qt/README.txt' | tr '\n' ' ' | grep -qF " $(basename "$archive"):" ||
     fail "the Qt note does not name $(basename "$archive")"
 
+echo "-- the zip's Qt note says where the source of Qt's translations is kept"
+translations=$(dpkg-query -W -f='${source:Package}/${source:Version}' qt6-translations-l10n)
+unzip -p "$zip" '*/licenses/Qt/README.txt' | grep -qxF "https://snapshot.debian.org/package/$translations/" ||
+    fail "the Qt note does not say where the source of $translations is"
+
 echo "-- Debian's source package, every file of it with the checksum of its .dsc"
 tar -C "$work" -xf "$archive"
 folder="$work/$(basename "$archive" .tar)"
