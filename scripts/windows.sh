@@ -207,13 +207,11 @@ by the GCC Runtime Library Exception and the MinGW-w64 licences. The
 notices of the third-party code inside all these DLLs are in
 THIRD-PARTY-NOTICES.txt beside the program.
 Qt's translations in the translations folder (qtbase_*.qm) come from
-Debian's qt6-translations-l10n $(dpkg-query -W -f='${Version}' qt6-translations-l10n),
-built from Debian's qttranslations-opensource-src source package of that
-version; they are under the GNU General Public License version 3 with The
-Qt Company GPL Exception 1.0 (GPL-3.0-only.txt), as Debian's copyright
-file for them, translations-copyright.txt, states. Their source is
-Debian's $(dpkg-query -W -f='${source:Package} source package, version ${source:Version}' qt6-translations-l10n),
-kept by Debian at
+Debian's qt6-translations-l10n $(dpkg-query -W -f='${Version}' qt6-translations-l10n); they are under the GNU General
+Public License version 3 with The Qt Company GPL Exception 1.0
+(GPL-3.0-only.txt), as Debian's copyright file for them,
+translations-copyright.txt, states. Their source is Debian's
+$(dpkg-query -W -f='${source:Package} source package of that version' qt6-translations-l10n), kept by Debian at
 https://snapshot.debian.org/package/$(dpkg-query -W -f='${source:Package}/${source:Version}' qt6-translations-l10n)/
 EOF
 cp /usr/share/doc/qt6-translations-l10n/copyright "$stage/licenses/Qt/translations-copyright.txt"
