@@ -22,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <cstddef>
 #include <functional>
@@ -32,7 +33,6 @@
 #include "memory_file_access.h"
 #include "open_file_dialog_adapter.h"
 #include "save_state_fixture.h"
-#include "when_modal.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/allocator_interface.h>
@@ -126,6 +126,47 @@ void OpenAndCloseAbout() {
     QVERIFY(OpenAboutBox() == nullptr);
 }
 
+// Answers the Open dialogs shown while it lives with `name`, as a user
+// picks the file: the dialog painted, the name chosen, Open. A dialog still
+// open at the next tick is answered again (an accept that came before the
+// dialog had taken the name does nothing); any other modal window, such as
+// a message box, is recorded in `unexpected` and closed, so that the test
+// fails on it instead of waiting for it.
+class OpenDialogAnswer {
+public:
+    OpenDialogAnswer(const QString &name, QString &unexpected) {
+        QObject::connect(&timer_, &QTimer::timeout, [name, &unexpected] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal == nullptr) {
+                // A dialog shown that is not (yet) the active modal window
+                // is answered all the same.
+                for (QWidget *widget : QApplication::topLevelWidgets()) {
+                    if (qobject_cast<QFileDialog *>(widget) != nullptr && widget->isVisible()) {
+                        modal = widget;
+                    }
+                }
+            }
+            if (modal == nullptr) {
+                return;
+            }
+            auto *file_dialog = qobject_cast<QFileDialog *>(modal);
+            if (file_dialog == nullptr) {
+                unexpected = QString::fromLatin1(modal->metaObject()->className()) +
+                             QStringLiteral(": ") + modal->windowTitle();
+                modal->close();
+                return;
+            }
+            file_dialog->grab();
+            file_dialog->selectFile(name);
+            QMetaObject::invokeMethod(file_dialog, "accept");
+        });
+        timer_.start(10);
+    }
+
+private:
+    QTimer timer_;
+};
+
 }  // namespace
 
 class LongSessionTest : public QObject {
@@ -159,13 +200,12 @@ private slots:
         OpenFileDialogAdapter dialog(&owner);
         dialog.SetFilter("ZSNES Save State (*.zs*)|*.zs*|");
         CheckNothingLeft("Open dialog", 200, [&](int) {
-            WhenModal([&](QWidget *modal) {
-                auto *file_dialog = qobject_cast<QFileDialog *>(modal);
-                file_dialog->grab();
-                file_dialog->selectFile(name);
-                QMetaObject::invokeMethod(file_dialog, "accept");
-            });
-            dialog.ShowOpen();
+            QString unexpected;
+            {
+                const OpenDialogAnswer answer(name, unexpected);
+                QVERIFY(dialog.ShowOpen());
+            }
+            QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
             QCOMPARE(QString::fromStdString(dialog.FileName()), name);
         });
     }
