@@ -18,6 +18,7 @@
 #include "when_modal.h"
 
 using namespace korvane;
+using korvane::testing::ChooseFile;
 using korvane::testing::WhenModal;
 
 class DialogAdaptersTest : public QObject {
@@ -66,8 +67,7 @@ private slots:
             title = file_dialog->windowTitle();
             filters = file_dialog->nameFilters();
             parent = file_dialog->parentWidget();
-            file_dialog->selectFile(path);
-            QMetaObject::invokeMethod(file_dialog, "accept");
+            ChooseFile(file_dialog, path);
         });
         QVERIFY(dialog.ShowOpen());
         QCOMPARE(title, QStringLiteral("Open a Korvane - Quellmark .zs* file"));

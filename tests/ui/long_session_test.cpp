@@ -33,6 +33,7 @@
 #include "memory_file_access.h"
 #include "open_file_dialog_adapter.h"
 #include "save_state_fixture.h"
+#include "when_modal.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/allocator_interface.h>
@@ -127,9 +128,8 @@ void OpenAndCloseAbout() {
 }
 
 // Answers the Open dialogs shown while it lives with `name`, as a user
-// picks the file: the dialog painted, the name chosen, Open. A dialog still
-// open at the next tick is answered again (an accept that came before the
-// dialog had taken the name does nothing); any other modal window, such as
+// picks the file: the dialog painted, the name typed, Open. A dialog still
+// open at the next tick is answered again; any other modal window, such as
 // a message box, is recorded in `unexpected` and closed, so that the test
 // fails on it instead of waiting for it.
 class OpenDialogAnswer {
@@ -157,8 +157,7 @@ public:
                 return;
             }
             file_dialog->grab();
-            file_dialog->selectFile(name);
-            QMetaObject::invokeMethod(file_dialog, "accept");
+            ChooseFile(file_dialog, name);
         });
         timer_.start(10);
     }
