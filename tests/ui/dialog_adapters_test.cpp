@@ -168,6 +168,13 @@ private slots:
             icon = box->icon();
             buttons = static_cast<int>(box->buttons().size());
             default_button = box->defaultButton()->text();
+            // Alt+Y is a shortcut of the box's window, which takes it only
+            // once it is the active window: just after opening it may not
+            // be yet, and the key would be lost with the box left open.
+            if (!QTest::qWaitForWindowActive(box)) {
+                box->reject();
+                QFAIL("the question box did not become the active window");
+            }
             QTest::keyClick(box, static_cast<Qt::Key>(key),
                             key == Qt::Key_Y ? Qt::AltModifier : Qt::NoModifier);
         });
