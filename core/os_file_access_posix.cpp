@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "os_file_access.h"
+#include "refused_file.h"
 
 namespace korvane {
 namespace {
@@ -43,27 +44,6 @@ FileStatus StatusOf(const struct stat &st) {
                        static_cast<std::uint64_t>(st.st_ino)};
     return status;
 }
-
-// What a name leads to that is no regular file: a folder, a device, a pipe,
-// a socket. It is never opened, so a device is not reached and a socket's
-// "no such device" does not stand for "not a regular file".
-class NoRegularFile final : public OpenFile {
-public:
-    explicit NoRegularFile(const FileStatus &status) : status_(status) {}
-
-    FileStatus Status() override { return status_; }
-    void ReadAt(std::uint64_t, std::span<std::uint8_t>) override { Refuse(); }
-    void WriteAt(std::uint64_t, std::span<const std::uint8_t>) override { Refuse(); }
-    void Flush() override {}
-    void Close() override {}
-
-private:
-    [[noreturn]] static void Refuse() {
-        throw FileAccessError(FileProblem::kOther, "not a regular file");
-    }
-
-    FileStatus status_;
-};
 
 class PosixOpenFile final : public OpenFile {
 public:
@@ -147,7 +127,10 @@ std::unique_ptr<OpenFile> OsFileAccess::Open(const std::string &name, FileOpenMo
         ThrowErrno(errno);
     }
     if (!S_ISREG(st.st_mode)) {
-        return std::make_unique<NoRegularFile>(StatusOf(st));
+        // A folder, a device, a pipe or a socket is never opened, so a device
+        // is not reached and a socket's "no such device" does not stand for
+        // "not a regular file".
+        return std::make_unique<RefusedFile>(StatusOf(st), "not a regular file");
     }
     // O_NONBLOCK keeps a FIFO or a device that took the name's place from
     // hanging the window before the file kind is checked again; it changes

@@ -13,6 +13,7 @@
 #include <windows.h>
 
 #include "os_file_access.h"
+#include "refused_file.h"
 #include "windows_device_name.h"
 
 namespace korvane {
@@ -93,23 +94,6 @@ OVERLAPPED At(std::uint64_t offset) {
     return overlapped;
 }
 
-// A reserved device name (CON, PRN, LPT1.zs1, ...), which is never opened:
-// opening it would reach a console or a printer, or fail with a reason that
-// says nothing of devices. It is simply no regular file.
-class DeviceName final : public OpenFile {
-public:
-    FileStatus Status() override { return FileStatus{}; }
-    void ReadAt(std::uint64_t, std::span<std::uint8_t>) override { Refuse(); }
-    void WriteAt(std::uint64_t, std::span<const std::uint8_t>) override { Refuse(); }
-    void Flush() override {}
-    void Close() override {}
-
-private:
-    [[noreturn]] static void Refuse() {
-        throw FileAccessError(FileProblem::kOther, "it names a device, not a file");
-    }
-};
-
 class WindowsOpenFile final : public OpenFile {
 public:
     explicit WindowsOpenFile(HANDLE handle) : handle_(handle) {}
@@ -187,7 +171,10 @@ private:
 
 std::unique_ptr<OpenFile> OsFileAccess::Open(const std::string &name, FileOpenMode mode) {
     if (NamesWindowsDevice(name)) {
-        return std::make_unique<DeviceName>();
+        // A reserved device name (CON, PRN, LPT1.zs1, ...) is never opened:
+        // opening it would reach a console or a printer, or fail with a
+        // reason that says nothing of devices. It is simply no regular file.
+        return std::make_unique<RefusedFile>(FileStatus{}, "it names a device, not a file");
     }
     const std::wstring wide = Widen(name);
     // CreateFile refuses a folder with "access denied"; tell it apart first.
