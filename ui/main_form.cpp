@@ -19,7 +19,7 @@
 #include <functional>
 #include <utility>
 
-#include "about_box.h"
+#include "about_command.h"
 #include "appearance.h"
 #include "controls.h"
 #include "field_box.h"
@@ -246,7 +246,7 @@ void MainForm::CreateMenus() {
     connect(mnu_load, &QAction::triggered, this, [this] { session_->Load(); });
     connect(mnu_save_, &QAction::triggered, this, [this] { session_->Save(); });
     connect(mnu_exit, &QAction::triggered, this, [this] { session_->Exit(); });
-    connect(mnu_about, &QAction::triggered, this, [] { ShowAboutBox(); });
+    connect(mnu_about, &QAction::triggered, this, [this] { ShowAboutBox(this); });
 
     // F10 takes the keyboard to the menu bar, as on Windows and the common
     // Linux desktops: it opens the File menu, and Left or Right go on to

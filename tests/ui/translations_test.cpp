@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "about_box.h"
+#include "about_command.h"
 #include "editor_message_text.h"
 #include "fake_editor_ports.h"
 #include "find_control.h"
