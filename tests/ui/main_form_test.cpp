@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -596,6 +597,40 @@ private slots:
                               ? stored.player1_low | stored.player1_high << 8
                               : stored.player2_low | stored.player2_high << 8;
         QCOMPARE(QString::number(value), shown);
+    }
+
+    // A box's own context menu takes the focus for a moment: opened and
+    // closed again, it leaves the box's text as typed, for the user to go
+    // on editing it.
+    void aBoxsContextMenuLeavesItsTextAsTyped() {
+        dialog_.answers.push_back(PutSaveState({5, 10, 0, 20, 0}));
+        Action("mnuLoad")->trigger();
+        QLineEdit *edit = Box("txtPlayer2HP");
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("1.5"));
+        QString while_open;
+        auto *closer = new QTimer(edit);
+        closer->setInterval(10);
+        connect(closer, &QTimer::timeout, [&while_open, edit, closer] {
+            if (QWidget *menu = QApplication::activePopupWidget()) {
+                closer->stop();
+                while_open = edit->text();
+                QTest::keyClick(menu, Qt::Key_Escape);
+            }
+        });
+        closer->start();
+        QContextMenuEvent opened(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                                 edit->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(edit, &opened);
+        QTRY_VERIFY(!closer->isActive());
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QCOMPARE(while_open, QStringLiteral("1.5"));
+        QTRY_VERIFY(edit->hasFocus());
+        QCOMPARE(edit->text(), QStringLiteral("1.5"));
+        // Leaving the box for good shows the value that Save writes.
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QTRY_COMPARE(edit->text(), QStringLiteral("2"));
     }
 
     void loadWithoutANameShowsTheMessage() {
