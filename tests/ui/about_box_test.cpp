@@ -21,6 +21,7 @@
 #include "main_form.h"
 #include "memory_file_access.h"
 #include "palettes.h"
+#include "shipped_languages.h"
 #include "translations.h"
 #include "version_text.h"
 
@@ -196,8 +197,8 @@ private slots:
     // the Exit button's. Run also at QT_SCALE_FACTOR=2.
     void captionsFit_data() {
         QTest::addColumn<QString>("locale");
-        for (const char *locale : {"C", "de_DE", "fr_FR", "es_ES", "ja_JP"}) {
-            QTest::newRow(locale) << locale;
+        for (const QString &locale : testing::EnglishAndShippedLanguages()) {
+            QTest::newRow(qPrintable(locale)) << locale;
         }
     }
 

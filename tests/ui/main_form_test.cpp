@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QSysInfo>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
@@ -37,6 +38,7 @@
 #include "memory_file_access.h"
 #include "palettes.h"
 #include "save_state_fixture.h"
+#include "shipped_languages.h"
 #include "translations.h"
 
 using namespace korvane;
@@ -190,8 +192,8 @@ private slots:
     // QT_SCALE_FACTOR=2.
     void nothingIsCutOff_data() {
         QTest::addColumn<QString>("locale");
-        for (const char *locale : {"C", "de_DE", "fr_FR", "es_ES", "ja_JP"}) {
-            QTest::newRow(locale) << locale;
+        for (const QString &locale : testing::EnglishAndShippedLanguages()) {
+            QTest::newRow(qPrintable(locale)) << locale;
         }
     }
 
