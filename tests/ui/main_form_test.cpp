@@ -372,6 +372,8 @@ private slots:
         QTRY_COMPARE(QApplication::activePopupWidget(), form_->findChild<QMenu *>("mnuFile"));
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
         QTRY_COMPARE(QApplication::activePopupWidget(), form_->findChild<QMenu *>("mnuHelp"));
+        // Help and About have no access key: Enter there chooses About.
+        QCOMPARE(form_->findChild<QMenu *>("mnuHelp")->activeAction(), Action("mnuAbout"));
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
         QCOMPARE(Box("txtPlayer1HP")->text(), QString());  // the key typed nothing
