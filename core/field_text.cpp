@@ -17,18 +17,6 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-double RoundHalfToEven(double number) {
-    const double floor = std::floor(number);
-    const double fraction = number - floor;
-    if (fraction > 0.5) {
-        return floor + 1.0;
-    }
-    if (fraction < 0.5) {
-        return floor;
-    }
-    return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
-}
-
 // The full-width digits U+FF10 to U+FF19, which Japanese and Chinese input
 // methods type, in UTF-8: EF BC 90 to EF BC 99. Returns the ASCII digit, or
 // 0 when `rest` does not begin with one.
@@ -98,7 +86,9 @@ int ToFieldValue(const SaveStateField &field, double number) {
     }
     // The range is checked on the double, before any cast: casting a double
     // outside the target type's range is undefined behaviour.
-    const double rounded = RoundHalfToEven(number);
+    // Halves go to the even neighbour: nearbyint under the default rounding
+    // mode, which the program never changes.
+    const double rounded = std::nearbyint(number);
     if (rounded < static_cast<double>(field.StoredMinimum()) ||
         rounded > static_cast<double>(field.StoredMaximum())) {
         throw FieldValueOverflow("out of the range of " + target);

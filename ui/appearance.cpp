@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -118,6 +119,16 @@ QColor FocusColour(const QPalette &palette) {
     return ContrastRatio(highlight, palette.color(QPalette::Window)) >= kVisibleEdgeContrast
                ? highlight
                : palette.color(QPalette::WindowText);
+}
+
+void SetTextColour(QWidget &label, const QColor &wanted, const QColor &background) {
+    // The palette names the text colour alone, so that the label shows its
+    // window's background, opaque or not. `background` is given rather than
+    // read from the label: while its window hears of a new colour scheme,
+    // the label still holds the old colours.
+    QPalette text_only;
+    text_only.setColor(QPalette::WindowText, ReadableColour(wanted, background));
+    label.setPalette(text_only);
 }
 
 }  // namespace korvane

@@ -9,6 +9,8 @@
 #include <QPalette>
 #include <QPixmap>
 
+class QWidget;
+
 namespace korvane {
 
 // "MS Sans Serif" at the given size, or the nearest sans-serif face where
@@ -42,6 +44,10 @@ double ContrastRatio(const QColor &a, const QColor &b);
 // that reaches kReadableContrast. A fixed text colour chosen for a light
 // window stays legible in a dark colour scheme this way.
 QColor ReadableColour(const QColor &wanted, const QColor &background);
+
+// Gives `label` the text colour `wanted`, in the form that reads on
+// `background` (ReadableColour), and every other colour from its window.
+void SetTextColour(QWidget &label, const QColor &wanted, const QColor &background);
 
 // The colour of a control's edge from the palette's own roles: the nearest
 // mix of the window colour towards the window's text colour that reaches

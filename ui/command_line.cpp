@@ -20,37 +20,45 @@
 #endif
 
 namespace korvane {
+
+// What Qt's application objects take out of argv, by the Qt 6 sources and
+// documentation; tests/window/qt_options_test.sh shows each on the
+// platform named here, so that one a Qt release drops is noticed.
+const std::vector<QtOption> &QtOptions() {
+    using enum QtOption::Platform;
+    static const std::vector<QtOption> options = {
+        {"platform", true, kEvery},
+        {"platformpluginpath", true, kEvery},
+        {"platformtheme", true, kEvery},
+        {"plugin", true, kEvery},
+        {"qwindowgeometry", true, kEvery},
+        {"qwindowtitle", true, kEvery},
+        {"qwindowicon", true, kEvery},
+        {"session", true, kEvery},
+        {"style", true, kEvery},
+        {"stylesheet", true, kEvery},
+        {"qmljsdebugger", true, kEvery},
+        {"reverse", false, kEvery},
+        {"widgetcount", false, kEvery},
+        {"testability", false, kEvery},
+        {"geometry", true, kX11},
+        {"title", true, kX11},
+        {"icon", true, kX11},
+        {"display", true, kX11},
+        {"name", true, kX11},
+        {"visual", true, kX11},
+        {"nograb", false, kX11},
+        {"dograb", false, kX11},
+        {"dialogs", true, kWindows},
+        {"fontengine", true, kWindows},
+        {"darkmode", true, kWindows},
+    };
+    return options;
+}
+
 namespace {
 
 constexpr char kProgramName[] = "korvane-editor";
-
-// The options that Qt's application objects take from the command line, so
-// that the program's own parse, made before they exist, accepts them.
-// Their values are Qt's; an option that Qt does not know stays a usage error.
-constexpr const char *kQtOptionsWithValue[] = {
-    "platform",
-    "platformpluginpath",
-    "platformtheme",
-    "plugin",
-    "qwindowgeometry",
-    "geometry",
-    "qwindowtitle",
-    "title",
-    "qwindowicon",
-    "icon",
-    "session",
-    "display",
-    "name",
-    "style",
-    "stylesheet",
-    "qmljsdebugger",
-    "dialogs",
-    "fontengine",
-    "darkmode",
-    "visual",
-};
-constexpr const char *kQtFlags[] = {"reverse", "widgetcount", "testability",
-                                    "nograb",  "dograb",      "sync"};
 
 // A stand-in for an argument that may be a file's name, so that the parser,
 // which takes text, never needs its bytes: the argument's index behind a
@@ -114,13 +122,11 @@ CommandLine::CommandLine()
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.addOption(help_);
     parser_.addOption(version_);
-    for (const char *name : kQtOptionsWithValue) {
-        QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser_.addOption(option);
-    }
-    for (const char *name : kQtFlags) {
-        QCommandLineOption option{QString::fromLatin1(name)};
+    // Qt's own options are accepted here and left to the application
+    // object; their values are Qt's to check.
+    for (const QtOption &qt : QtOptions()) {
+        QCommandLineOption option(QLatin1String(qt.name), QString(),
+                                  qt.takes_value ? QStringLiteral("value") : QString());
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser_.addOption(option);
     }

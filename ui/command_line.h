@@ -22,6 +22,18 @@ std::vector<std::string> ProgramArguments(int argc, char *argv[]);
 // and after "--" every argument is a file's name.
 int QtArgumentCount(int argc, char *argv[]);
 
+// One of the options that Qt's application objects read from the command
+// line, and the platforms whose Qt takes it.
+struct QtOption {
+    enum class Platform { kEvery, kX11, kWindows };
+    const char *name;
+    bool takes_value;
+    Platform platform;
+};
+
+// Qt has no public list of its options: this is the program's copy.
+const std::vector<QtOption> &QtOptions();
+
 // The program's command line: at most one save state to open, --help and
 // --version, read before any window or display is opened. Qt's own options
 // (-platform, -style, ...) are accepted here and left to the application

@@ -3,6 +3,7 @@
 
 #include "controls.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace korvane {
@@ -23,6 +24,18 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, const 
     label->setWordWrap(style.word_wrap);
     label->setAutoFillBackground(!style.transparent);
     return label;
+}
+
+void NarrowToFit(QLabel &label, int width) {
+    QFont font = label.font();
+    font.setStretch(QFont::Unstretched);
+    for (int stretch = QFont::Unstretched;
+         stretch > QFont::ExtraCondensed &&
+         QFontMetrics(font).horizontalAdvance(label.text()) > width;
+         --stretch) {
+        font.setStretch(stretch - 1);
+    }
+    label.setFont(font);
 }
 
 }  // namespace korvane

@@ -32,4 +32,8 @@ struct LabelStyle {
 QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, const QRect &rect,
                   const LabelStyle &style = LabelStyle());
 
+// Narrows `label`'s face, never making it smaller, until its text is at
+// most `width` pixels wide or the face is as narrow as Qt makes one.
+void NarrowToFit(QLabel &label, int width);
+
 }  // namespace korvane

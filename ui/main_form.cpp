@@ -19,7 +19,7 @@
 #include <functional>
 #include <utility>
 
-#include "about_box.h"
+#include "about_command.h"
 #include "appearance.h"
 #include "controls.h"
 #include "field_box.h"
@@ -142,30 +142,42 @@ void MainForm::closeEvent(QCloseEvent *event) {
 }
 
 bool MainForm::eventFilter(QObject *watched, QEvent *event) {
-    const QEvent::Type type = event->type();
+    if (event->type() == QEvent::FocusOut) {
+        FieldLeft(watched, *static_cast<QFocusEvent *>(event));
+    }
+    return TakeDropOnBox(event) || QMainWindow::eventFilter(watched, event);
+}
+
+void MainForm::FieldLeft(const QObject *edit, const QFocusEvent &event) {
     // Leaving a box shows the value that Save writes. Not for a popup (the
     // box's own context menu, or a menu opened with the mouse): the user
     // may be on the way back to the box, and Save shows it anyway.
-    if (type == QEvent::FocusOut &&
-        static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
-        const auto *edit = std::ranges::find(field_edits_, watched);
-        if (edit != field_edits_.end()) {
-            session_->FieldLeft(static_cast<std::size_t>(edit - field_edits_.begin()));
-        }
+    if (event.reason() == Qt::PopupFocusReason) {
+        return;
     }
-    if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
-        auto *drop = static_cast<QDropEvent *>(event);
-        // Addresses, one or several, are the window's to take or refuse.
-        if (drop->mimeData()->hasUrls()) {
-            if (type == QEvent::Drop) {
-                dropEvent(drop);
-            } else {
-                dragMoveEvent(static_cast<QDragMoveEvent *>(event));
-            }
-            return true;
-        }
+    const auto *found = std::ranges::find(field_edits_, edit);
+    if (found != field_edits_.end()) {
+        session_->FieldLeft(static_cast<std::size_t>(found - field_edits_.begin()));
     }
-    return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainForm::TakeDropOnBox(QEvent *event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) {
+        return false;
+    }
+    auto *drop = static_cast<QDropEvent *>(event);
+    // Addresses, one or several, are the window's to take or refuse; text
+    // is the box's.
+    if (!drop->mimeData()->hasUrls()) {
+        return false;
+    }
+    if (type == QEvent::Drop) {
+        dropEvent(drop);
+    } else {
+        dragMoveEvent(static_cast<QDragMoveEvent *>(event));
+    }
+    return true;
 }
 
 void MainForm::CreateControls() {
@@ -178,37 +190,37 @@ void MainForm::CreateControls() {
     // Both sized from the fields (field_layout.h): Picture1 holds every
     // label's area and may reach past the client area's right edge, which
     // then cuts it off, as the layout has always been.
-    picture1_ = new PictureBox(client);
-    picture1_->setObjectName(QStringLiteral("Picture1"));
-    picture1_->setGeometry(TwipsRect(Picture1Area()));
+    auto *values_area = new PictureBox(client);
+    values_area->setObjectName(QStringLiteral("Picture1"));
+    values_area->setGeometry(TwipsRect(Picture1Area()));
     // It takes the focus first, so a screen reader names what it holds.
-    picture1_->setAccessibleName(tr("Save state values"));
+    values_area->setAccessibleName(tr("Save state values"));
 
-    auto *image1 = new QLabel(picture1_);
-    image1->setObjectName(QStringLiteral("Image1"));
-    image1->setGeometry(TwipsRect(kImage1Area));
-    image1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    image1->setLineWidth(2);
-    image1->setAlignment(Qt::AlignCenter);
-    image1->setPixmap(Artwork(QStringLiteral(":/korvane/picture.gif"), QSize(54, 54),
-                              image1->devicePixelRatioF()));
-    image1->setAccessibleName(tr("Korvane - Quellmark picture"));
+    auto *picture = new QLabel(values_area);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setGeometry(TwipsRect(kImage1Area));
+    picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picture->setLineWidth(2);
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setPixmap(Artwork(QStringLiteral(":/korvane/picture.gif"), QSize(54, 54),
+                               picture->devicePixelRatioF()));
+    picture->setAccessibleName(tr("Korvane - Quellmark picture"));
 
     // The labels first, then the text boxes, so that every box lies above
     // every label; both in Tab order (see kFieldControls).
     std::array<const QLabel *, kFieldCount> labels{};
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         const FieldControl &control = kFieldControls[i];
-        QLabel *label = MakeLabel(picture1_, control.label, tr(control.caption),
+        QLabel *label = MakeLabel(values_area, control.label, tr(control.caption),
                                   TwipsRect(control.label_area));
         if (control.label_index >= 0) {
             SetControlIndex(label, control.label_index);
         }
         labels[i] = label;
     }
-    QWidget *previous = picture1_;
+    QWidget *previous = values_area;
     for (const FieldControl &control : kFieldControls) {
-        auto *edit = new FieldBox(picture1_);
+        auto *edit = new FieldBox(values_area);
         edit->setObjectName(QLatin1String(control.text_box));
         edit->setGeometry(TwipsRect(control.box));
         edit->setMaxLength(control.max_length);
@@ -225,7 +237,7 @@ void MainForm::CreateControls() {
     client->setFixedSize(ClientSize(labels));
 
     // No caret shows until the user clicks or tabs into a box.
-    picture1_->setFocus();
+    values_area->setFocus();
 }
 
 void MainForm::CreateMenus() {
@@ -246,7 +258,7 @@ void MainForm::CreateMenus() {
     connect(mnu_load, &QAction::triggered, this, [this] { session_->Load(); });
     connect(mnu_save_, &QAction::triggered, this, [this] { session_->Save(); });
     connect(mnu_exit, &QAction::triggered, this, [this] { session_->Exit(); });
-    connect(mnu_about, &QAction::triggered, this, [] { ShowAboutBox(); });
+    connect(mnu_about, &QAction::triggered, this, [this] { ShowAboutBox(this); });
 
     // F10 takes the keyboard to the menu bar, as on Windows and the common
     // Linux desktops: it opens the File menu, and Left or Right go on to

@@ -20,6 +20,7 @@ class QCloseEvent;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
+class QFocusEvent;
 class QLabel;
 
 namespace korvane {
@@ -63,8 +64,10 @@ protected:
 private:
     void CreateControls();
     void CreateMenus();
+    // The filter's two concerns: a box left, and a drop on a box.
+    void FieldLeft(const QObject *edit, const QFocusEvent &event);
+    bool TakeDropOnBox(QEvent *event);
 
-    QWidget *picture1_ = nullptr;
     // The fields' text boxes, in the field table's order.
     std::array<FieldBox *, kFieldCount> field_edits_{};
     QAction *mnu_save_ = nullptr;

@@ -7,8 +7,9 @@
 KORVANE_ID=org.example.KorvaneEditor
 KORVANE_ICON_SIZES="16 24 32 48 64 128 256"
 KORVANE_MIME_TYPE=application/x-zsnes-save-state
-# The languages that the program speaks besides English.
-KORVANE_LANGUAGES="de es fr ja"
+# The languages that the program speaks besides English, as the build
+# lists them (ui/CMakeLists.txt), handed over by CTest.
+: "${KORVANE_LANGUAGES:?the languages of the build, such as: de fr}"
 
 # korvane_installed_files BINDIR: the files below the prefix, sorted.
 korvane_installed_files() {

@@ -14,12 +14,14 @@
 #include <QWindow>
 
 #include "about_box.h"
+#include "about_command.h"
 #include "appearance.h"
 #include "fake_editor_ports.h"
 #include "find_control.h"
 #include "main_form.h"
 #include "memory_file_access.h"
 #include "palettes.h"
+#include "shipped_languages.h"
 #include "translations.h"
 #include "version_text.h"
 
@@ -82,17 +84,20 @@ private slots:
         QCOMPARE(QString::fromStdString(MakeVersionText(major, minor, revision)), text);
     }
 
-    void designTimeContents() {
+    // Made whole: nothing that the About command would still have to fill
+    // in or show before the window is first seen.
+    void aNewWindowIsWhole() {
         AboutBox box;
         QVERIFY(!box.isVisible());
-        for (const char *name :
-             {"lblProgramName", "lblProgramType", "lblProgramVersion", "Label7"}) {
-            QCOMPARE(FindControl<QLabel>(&box, name)->text(), QStringLiteral("Template"));
+        QCOMPARE(FindControl<QLabel>(&box, "lblProgramName")->text(),
+                 QStringLiteral("Korvane: Quellmark (SNES)"));
+        QCOMPARE(FindControl<QLabel>(&box, "lblProgramVersion")->text(), QStringLiteral("v1.00"));
+        for (QLabel *label : box.findChildren<QLabel *>()) {
+            QVERIFY2(!label->isHidden(), qPrintable(label->objectName()));
+            QVERIFY2(label->objectName() == QLatin1String("Image1") || !label->text().isEmpty(),
+                     qPrintable(label->objectName()));
         }
-        QVERIFY(FindControl<QLabel>(&box, "Label6", 1)->isHidden());
-        QVERIFY(FindControl<QLabel>(&box, "lblEmail1", 1)->isHidden());
-        QVERIFY(FindControl<QLabel>(&box, "lblEmailAdress1", 1)->isHidden());
-        QVERIFY(!FindControl<QLabel>(&box, "Label6", 0)->isHidden());
+        QVERIFY(!box.accessibleDescription().isEmpty());
     }
 
     void showFillsTheWindow() {
@@ -192,8 +197,8 @@ private slots:
     // the Exit button's. Run also at QT_SCALE_FACTOR=2.
     void captionsFit_data() {
         QTest::addColumn<QString>("locale");
-        for (const char *locale : {"C", "de_DE", "fr_FR", "es_ES", "ja_JP"}) {
-            QTest::newRow(locale) << locale;
+        for (const QString &locale : testing::EnglishAndShippedLanguages()) {
+            QTest::newRow(qPrintable(locale)) << locale;
         }
     }
 
@@ -387,7 +392,7 @@ private slots:
         MainForm form({&dialog, &messages, &files});
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        ShowAboutBox();
+        form.findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
         AboutBox *box = OpenBox();
         QVERIFY(QTest::qWaitForWindowExposed(box));
         const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));

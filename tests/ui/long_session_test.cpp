@@ -28,6 +28,7 @@
 #include <functional>
 
 #include "about_box.h"
+#include "about_command.h"
 #include "fake_editor_ports.h"
 #include "main_form.h"
 #include "memory_file_access.h"

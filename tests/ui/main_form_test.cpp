@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include <QStyle>
 #include <QSysInfo>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
@@ -36,6 +38,7 @@
 #include "memory_file_access.h"
 #include "palettes.h"
 #include "save_state_fixture.h"
+#include "shipped_languages.h"
 #include "translations.h"
 
 using namespace korvane;
@@ -189,8 +192,8 @@ private slots:
     // QT_SCALE_FACTOR=2.
     void nothingIsCutOff_data() {
         QTest::addColumn<QString>("locale");
-        for (const char *locale : {"C", "de_DE", "fr_FR", "es_ES", "ja_JP"}) {
-            QTest::newRow(locale) << locale;
+        for (const QString &locale : testing::EnglishAndShippedLanguages()) {
+            QTest::newRow(qPrintable(locale)) << locale;
         }
     }
 
@@ -369,6 +372,8 @@ private slots:
         QTRY_COMPARE(QApplication::activePopupWidget(), form_->findChild<QMenu *>("mnuFile"));
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
         QTRY_COMPARE(QApplication::activePopupWidget(), form_->findChild<QMenu *>("mnuHelp"));
+        // Help and About have no access key: Enter there chooses About.
+        QCOMPARE(form_->findChild<QMenu *>("mnuHelp")->activeAction(), Action("mnuAbout"));
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
         QCOMPARE(Box("txtPlayer1HP")->text(), QString());  // the key typed nothing
@@ -596,6 +601,40 @@ private slots:
                               ? stored.player1_low | stored.player1_high << 8
                               : stored.player2_low | stored.player2_high << 8;
         QCOMPARE(QString::number(value), shown);
+    }
+
+    // A box's own context menu takes the focus for a moment: opened and
+    // closed again, it leaves the box's text as typed, for the user to go
+    // on editing it.
+    void aBoxsContextMenuLeavesItsTextAsTyped() {
+        dialog_.answers.push_back(PutSaveState({5, 10, 0, 20, 0}));
+        Action("mnuLoad")->trigger();
+        QLineEdit *edit = Box("txtPlayer2HP");
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("1.5"));
+        QString while_open;
+        auto *closer = new QTimer(edit);
+        closer->setInterval(10);
+        connect(closer, &QTimer::timeout, [&while_open, edit, closer] {
+            if (QWidget *menu = QApplication::activePopupWidget()) {
+                closer->stop();
+                while_open = edit->text();
+                QTest::keyClick(menu, Qt::Key_Escape);
+            }
+        });
+        closer->start();
+        QContextMenuEvent opened(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                                 edit->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(edit, &opened);
+        QTRY_VERIFY(!closer->isActive());
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QCOMPARE(while_open, QStringLiteral("1.5"));
+        QTRY_VERIFY(edit->hasFocus());
+        QCOMPARE(edit->text(), QStringLiteral("1.5"));
+        // Leaving the box for good shows the value that Save writes.
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QTRY_COMPARE(edit->text(), QStringLiteral("2"));
     }
 
     void loadWithoutANameShowsTheMessage() {

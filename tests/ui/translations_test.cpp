@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "about_box.h"
+#include "about_command.h"
 #include "editor_message_text.h"
 #include "fake_editor_ports.h"
 #include "find_control.h"
@@ -28,6 +29,7 @@
 #include "memory_file_access.h"
 #include "message_dialog_adapter.h"
 #include "open_file_dialog_adapter.h"
+#include "shipped_languages.h"
 #include "translations.h"
 #include "when_modal.h"
 
@@ -102,52 +104,60 @@ private slots:
         QTest::addColumn<QString>("type");         // the About window's program type
         QTest::addColumn<QStringList>("answers");  // Qt's Yes and No
         QTest::addColumn<QString>("cancel");       // the Open dialog's Cancel
+        QStringList languages_written;
+        const auto row = [&](const char *locale, bool translated) -> QTestData & {
+            if (translated) {
+                languages_written << QLocale::languageToCode(QLocale(locale).language());
+            }
+            return QTest::newRow(locale) << QString::fromLatin1(locale) << translated;
+        };
         const QStringList english{"&File", "&Load", "&Save", "E&xit", "Help", "About"};
         const QString joke = "Please load a Korvane File or";
-        QTest::newRow("C") << "C" << false << english << "Beans" << joke << "Save State Editor"
-                           << QStringList{"&Yes", "&No"} << "Cancel";
-        QTest::newRow("en_US") << "en_US" << false << english << "Beans" << joke
-                               << "Save State Editor" << QStringList{"&Yes", "&No"} << "Cancel";
-        QTest::newRow("de_DE") << "de_DE" << true
-                               << QStringList{"&Datei",   "&Laden", "&Speichern",
-                                              "&Beenden", "Hilfe",  "Über"}
-                               << "Bohnen"
-                               << "Lad endlich eine Korvane-Datei,"
-                               << "Speicherstand-Editor" << QStringList{"&Ja", "&Nein"}
-                               << "Abbrechen";
+        row("C", false) << english << "Beans" << joke << "Save State Editor"
+                        << QStringList{"&Yes", "&No"} << "Cancel";
+        row("en_US", false) << english << "Beans" << joke << "Save State Editor"
+                            << QStringList{"&Yes", "&No"} << "Cancel";
+        row("de_DE", true) << QStringList{"&Datei",   "&Laden", "&Speichern",
+                                          "&Beenden", "Hilfe",  "Über"}
+                           << "Bohnen"
+                           << "Lad endlich eine Korvane-Datei,"
+                           << "Speicherstand-Editor" << QStringList{"&Ja", "&Nein"} << "Abbrechen";
         // German as spoken in Austria: the language's translation.
-        QTest::newRow("de_AT") << "de_AT" << true
-                               << QStringList{"&Datei",   "&Laden", "&Speichern",
-                                              "&Beenden", "Hilfe",  "Über"}
-                               << "Bohnen"
-                               << "Lad endlich eine Korvane-Datei,"
-                               << "Speicherstand-Editor" << QStringList{"&Ja", "&Nein"}
-                               << "Abbrechen";
-        QTest::newRow("fr_FR") << "fr_FR" << true
-                               << QStringList{"&Fichier", "&Charger", "&Enregistrer",
-                                              "&Quitter", "Aide",     "À propos"}
-                               << "Haricots"
-                               << "Charge un fichier Korvane,"
-                               << "Éditeur de sauvegardes" << QStringList{"&Oui", "&Non"}
-                               << "Annuler";
-        QTest::newRow("es_ES") << "es_ES" << true
-                               << QStringList{"&Archivo", "&Cargar", "&Guardar",
-                                              "&Salir",   "Ayuda",   "Acerca de"}
-                               << "Frijoles"
-                               << "Carga un archivo de Korvane"
-                               << "Editor de estados guardados" << QStringList{"&Sí", "&No"}
-                               << "Cancelar";
-        QTest::newRow("ja_JP") << "ja_JP" << true
-                               << QStringList{"ファイル(&F)", "読み込み(&L)", "保存(&S)",
-                                              "終了(&X)",     "ヘルプ",       "バージョン情報"}
-                               << "マメ"
-                               << "Korvane のファイルを読み込んでくれ。"
-                               << "セーブステートエディター"
-                               << QStringList{"はい(&Y)", "いいえ(&N)"} << "キャンセル";
+        row("de_AT", true) << QStringList{"&Datei",   "&Laden", "&Speichern",
+                                          "&Beenden", "Hilfe",  "Über"}
+                           << "Bohnen"
+                           << "Lad endlich eine Korvane-Datei,"
+                           << "Speicherstand-Editor" << QStringList{"&Ja", "&Nein"} << "Abbrechen";
+        row("fr_FR", true) << QStringList{"&Fichier", "&Charger", "&Enregistrer",
+                                          "&Quitter", "Aide",     "À propos"}
+                           << "Haricots"
+                           << "Charge un fichier Korvane,"
+                           << "Éditeur de sauvegardes" << QStringList{"&Oui", "&Non"} << "Annuler";
+        row("es_ES", true) << QStringList{"&Archivo", "&Cargar", "&Guardar",
+                                          "&Salir",   "Ayuda",   "Acerca de"}
+                           << "Frijoles"
+                           << "Carga un archivo de Korvane"
+                           << "Editor de estados guardados" << QStringList{"&Sí", "&No"}
+                           << "Cancelar";
+        row("ja_JP", true) << QStringList{"ファイル(&F)", "読み込み(&L)", "保存(&S)",
+                                          "終了(&X)",     "ヘルプ",       "バージョン情報"}
+                           << "マメ"
+                           << "Korvane のファイルを読み込んでくれ。"
+                           << "セーブステートエディター" << QStringList{"はい(&Y)", "いいえ(&N)"}
+                           << "キャンセル";
         // A language that the program has no translation for, and Qt has:
         // the program's texts stay English, Qt's buttons follow the desktop.
-        QTest::newRow("it_IT") << "it_IT" << false << english << "Beans" << joke
-                               << "Save State Editor" << QStringList{"&Sì", "&No"} << "Annulla";
+        row("it_IT", false) << english << "Beans" << joke << "Save State Editor"
+                            << QStringList{"&Sì", "&No"} << "Annulla";
+        // A language shipped without its row above is walked all the same,
+        // and fails for want of what it should show.
+        for (const QString &language : ShippedLanguages()) {
+            if (!languages_written.contains(language)) {
+                QTest::newRow(qPrintable(language))
+                    << language << true << QStringList(6) << QString() << QString() << QString()
+                    << QStringList() << QString();
+            }
+        }
     }
 
     void theProgramSpeaksTheLanguage() {
@@ -235,10 +245,14 @@ private slots:
     void noTextIsLeftInEnglish_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("same");  // words that the language shares with English
-        QTest::newRow("de_DE") << "de_DE" << QStringList{"URL:", "Offsets: Alex"};
-        QTest::newRow("fr_FR") << "fr_FR" << QStringList{};
-        QTest::newRow("es_ES") << "es_ES" << QStringList{"URL:", "Offsets: Alex", "Email: "};
-        QTest::newRow("ja_JP") << "ja_JP" << QStringList{"URL:"};
+        const QHash<QString, QStringList> same = {
+            {"de", {"URL:", "Offsets: Alex"}},
+            {"es", {"URL:", "Offsets: Alex", "Email: "}},
+            {"ja", {"URL:"}},
+        };
+        for (const QString &language : ShippedLanguages()) {
+            QTest::newRow(qPrintable(language)) << language << same.value(language);
+        }
     }
 
     void noTextIsLeftInEnglish() {
