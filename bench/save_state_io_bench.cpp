@@ -1,15 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Korvane editor developers
 // SPDX-License-Identifier: MIT
 
-// ReadSaveStateFields and WriteSaveStateFields against a baseline that makes
+// Load's and Save's calls (ReadSaveStateFields, and WriteSaveStateFieldsOver
+// with the check of the file and its fields) against a baseline that makes
 // the same system calls by hand, on a file of a save state's size and on a
-// sparse file of 4 GiB: the cost must not grow with the file.
+// sparse file of 4 GiB: the cost must not grow with the file. The editor's
+// call and the baseline's take turns on one file, in alternating order, and
+// each write puts other values into the fields than the last one did: a
+// flush of bytes that changed nothing, or of a file whose times did not
+// move, is nearly free, and would flatter whichever side got it.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +28,7 @@
 #include <vector>
 
 #include "archive_signature.h"
+#include "os_file_access.h"
 #include "save_state_io.h"
 
 namespace {
@@ -40,12 +51,17 @@ std::string MakeFile(const std::filesystem::path &path, off_t size) {
     return path;
 }
 
-// The same calls that the editor makes: open, fstat, the archive check's
-// read of the first bytes, the field reads or writes, fsync after writing,
-// close. Nothing is checked beyond what keeps the loop honest.
+// The same calls that the editor makes: stat of the name (a folder or a
+// device is never opened), open, fstat, the archive check's
+// read of the first bytes, the field reads, for Save the field writes, a
+// second fstat (the length check) and fsync, then close. Nothing is checked
+// beyond what keeps the loop honest.
 void BaselineRead(const std::string &name, unsigned char out[5]) {
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     struct stat st {};
+    if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        std::abort();
+    }
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     unsigned char head[korvane::kArchiveHeadLength];
     if (fd < 0 || ::fstat(fd, &st) != 0 || ::pread(fd, head, sizeof head, 0) != sizeof head ||
         ::pread(fd, out, 1, 10000) != 1 || ::pread(fd, out + 1, 2, 267923) != 2 ||
@@ -54,69 +70,149 @@ void BaselineRead(const std::string &name, unsigned char out[5]) {
     }
 }
 
-void BaselineWrite(const std::string &name, const unsigned char in[5]) {
-    const int fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+using Bytes = std::array<unsigned char, 5>;
+
+Bytes FieldBytes(const korvane::SaveStateValues &values) {
+    const auto byte = [](int value, int shift) {
+        return static_cast<unsigned char>(static_cast<unsigned>(value) >> shift & 0xFF);
+    };
+    return {byte(values[0], 0), byte(values[1], 0), byte(values[1], 8), byte(values[2], 0),
+            byte(values[2], 8)};
+}
+
+void BaselineSave(const std::string &name, const korvane::FileIdentity &expected_file,
+                  const Bytes &expected, const Bytes &in) {
     struct stat st {};
+    if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        std::abort();
+    }
+    const int fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     unsigned char head[korvane::kArchiveHeadLength];
+    Bytes found{};
     if (fd < 0 || ::fstat(fd, &st) != 0 || ::pread(fd, head, sizeof head, 0) != sizeof head ||
-        ::pwrite(fd, in, 1, 10000) != 1 || ::pwrite(fd, in + 1, 2, 267923) != 2 ||
-        ::pwrite(fd, in + 3, 2, 268179) != 2 || ::fsync(fd) != 0 || ::close(fd) != 0) {
+        static_cast<std::uint64_t>(st.st_dev) != expected_file.device ||
+        static_cast<std::uint64_t>(st.st_ino) != expected_file.file ||
+        ::pread(fd, found.data(), 1, 10000) != 1 || ::pread(fd, &found[1], 2, 267923) != 2 ||
+        ::pread(fd, &found[3], 2, 268179) != 2 || found != expected ||
+        ::pwrite(fd, in.data(), 1, 10000) != 1 || ::pwrite(fd, &in[1], 2, 267923) != 2 ||
+        ::pwrite(fd, &in[3], 2, 268179) != 2 || ::fstat(fd, &st) != 0 || ::fsync(fd) != 0 ||
+        ::close(fd) != 0) {
         std::abort();
     }
 }
 
-void BM_ReadSaveStateFields(benchmark::State &state) {
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(korvane::ReadSaveStateFields(FileFor(state)));
+// Save as the editor makes it: over the file that was loaded, while it holds
+// the values that were loaded.
+void EditorSave(const std::string &name, const korvane::FileIdentity &file,
+                const korvane::SaveStateValues &expected, const korvane::SaveStateValues &values) {
+    const korvane::SaveOutcome outcome = korvane::WriteSaveStateFieldsOver(
+        korvane::SystemFileAccess(), name, values, {file, expected, true});
+    if (outcome.check != korvane::SaveCheck::kAsExpected) {
+        std::abort();
     }
 }
 
-void BM_BaselineRead(benchmark::State &state) {
+double Median(std::vector<double> &times) {
+    if (times.empty()) {
+        return 0;
+    }
+    const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+    std::nth_element(times.begin(), middle, times.end());
+    return *middle;
+}
+
+// Runs `editor` and `baseline` once each per iteration, the editor first in
+// every other one, and reports the median time of each call, in
+// microseconds, and their ratio.
+template <typename Editor, typename Baseline>
+void Interleaved(benchmark::State &state, Editor editor, Baseline baseline) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> editor_times;
+    std::vector<double> baseline_times;
+    const auto timed = [](auto call, std::vector<double> &times) {
+        const auto start = Clock::now();
+        call();
+        times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    };
+    bool editor_first = true;
+    for (auto _ : state) {
+        if (editor_first) {
+            timed(editor, editor_times);
+            timed(baseline, baseline_times);
+        } else {
+            timed(baseline, baseline_times);
+            timed(editor, editor_times);
+        }
+        editor_first = !editor_first;
+    }
+    const double editor_us = Median(editor_times);
+    const double baseline_us = Median(baseline_times);
+    state.counters["editor_us"] = editor_us;
+    state.counters["baseline_us"] = baseline_us;
+    state.counters["ratio"] = baseline_us > 0 ? editor_us / baseline_us : 0;
+}
+
+void BM_Load(benchmark::State &state) {
+    const std::string &name = FileFor(state);
     unsigned char bytes[5];
-    for (auto _ : state) {
-        BaselineRead(FileFor(state), bytes);
-        benchmark::DoNotOptimize(bytes);
-    }
+    Interleaved(
+        state, [&] { benchmark::DoNotOptimize(korvane::ReadSaveStateFields(name)); },
+        [&] {
+            BaselineRead(name, bytes);
+            benchmark::DoNotOptimize(bytes);
+        });
 }
 
-void BM_WriteSaveStateFields(benchmark::State &state) {
-    for (auto _ : state) {
-        korvane::WriteSaveStateFields(FileFor(state), {7, 300, 400});
-    }
-}
-
-void BM_BaselineWrite(benchmark::State &state) {
-    const unsigned char bytes[5] = {7, 0x2C, 0x01, 0x90, 0x01};
-    for (auto _ : state) {
-        BaselineWrite(FileFor(state), bytes);
-    }
+void BM_Save(benchmark::State &state) {
+    const std::string &name = FileFor(state);
+    // Two sets of values in turn: every Save, the editor's or the
+    // baseline's, changes the bytes that the one before wrote.
+    const std::array<korvane::SaveStateValues, 2> values = {{{7, 300, 400}, {8, 301, 401}}};
+    const korvane::FileIdentity file =
+        korvane::ReadSaveState(korvane::SystemFileAccess(), name).file;
+    korvane::WriteSaveStateFields(name, values[0]);
+    std::size_t held = 0;
+    Interleaved(
+        state,
+        [&] {
+            EditorSave(name, file, values[held], values[1 - held]);
+            held = 1 - held;
+        },
+        [&] {
+            BaselineSave(name, file, FieldBytes(values[held]), FieldBytes(values[1 - held]));
+            held = 1 - held;
+        });
 }
 
 // Arg 0: a file of a save state's size; arg 1: a sparse file of 4 GiB.
-BENCHMARK(BM_ReadSaveStateFields)->Arg(0)->Arg(1);
-BENCHMARK(BM_BaselineRead)->Arg(0)->Arg(1);
-BENCHMARK(BM_WriteSaveStateFields)->Arg(0)->Arg(1);
-BENCHMARK(BM_BaselineWrite)->Arg(0)->Arg(1);
+BENCHMARK(BM_Load)->Arg(0)->Arg(1);
+BENCHMARK(BM_Save)->Arg(0)->Arg(1);
 
-// Collects the mean time of every run so that the ratios can be printed.
+// Keeps the counters of every run (the medians' over repetitions, when
+// there are repetitions) for the table at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override {
         for (const Run &run : runs) {
             if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-                times[run.run_name.str()] = run.GetAdjustedRealTime();
+                auto &kept = counters[run.run_name.str()];
+                for (const auto &[name, counter] : run.counters) {
+                    kept[name] = counter.value;
+                }
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+    std::map<std::string, std::map<std::string, double>> counters;
 };
 
 }  // namespace
 
 int main(int argc, char **argv) {
-    char pattern[] = "/tmp/korvane-bench-XXXXXX";
-    if (::mkdtemp(pattern) == nullptr) {
+    // TMPDIR picks the file system: a flush costs what that disk makes it.
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "korvane-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
         std::perror("mkdtemp");
         return 1;
     }
@@ -130,23 +226,24 @@ int main(int argc, char **argv) {
     benchmark::Shutdown();
     std::filesystem::remove_all(dir);
 
-    auto &t = reporter.times;
-    std::printf("\n%-8s %-14s %12s %12s %8s\n", "call", "file", "editor", "baseline", "ratio");
-    for (const char *call : {"Read", "Write"}) {
+    auto &c = reporter.counters;
+    std::printf("\n%-6s %-14s %12s %12s %8s\n", "call", "file", "editor us", "baseline us",
+                "ratio");
+    for (const char *call : {"Load", "Save"}) {
         for (const auto &[arg, label] : {std::pair{"0", "268181 bytes"}, {"1", "4 GiB sparse"}}) {
-            const std::string editor = std::string("BM_") + call + "SaveStateFields/" + arg;
-            const std::string baseline = std::string("BM_Baseline") + call + "/" + arg;
-            if (t.contains(editor) && t.contains(baseline)) {
-                std::printf("%-8s %-14s %12.0f %12.0f %8.3f\n", call, label, t[editor],
-                            t[baseline], t[editor] / t[baseline]);
+            const std::string name = std::string("BM_") + call + "/" + arg;
+            if (c.contains(name)) {
+                std::printf("%-6s %-14s %12.2f %12.2f %8.3f\n", call, label, c[name]["editor_us"],
+                            c[name]["baseline_us"], c[name]["ratio"]);
             }
         }
     }
-    for (const char *call : {"ReadSaveStateFields", "WriteSaveStateFields"}) {
+    for (const char *call : {"Load", "Save"}) {
         const std::string small = std::string("BM_") + call + "/0";
         const std::string sparse = std::string("BM_") + call + "/1";
-        if (t.contains(small) && t.contains(sparse)) {
-            std::printf("%s: 4 GiB sparse / 268181 bytes = %.3f\n", call, t[sparse] / t[small]);
+        if (c.contains(small) && c.contains(sparse) && c[small]["editor_us"] > 0) {
+            std::printf("%s: 4 GiB sparse / 268181 bytes = %.3f\n", call,
+                        c[sparse]["editor_us"] / c[small]["editor_us"]);
         }
     }
     return 0;

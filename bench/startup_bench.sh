@@ -7,7 +7,9 @@
 # warm-up runs that fill the font cache. Prints medians and ratios; it
 # never fails on timing. LANGUAGE is the locale both programs start in
 # (C.UTF-8 unless given; de_DE.UTF-8 has the editor load its German
-# translation and Qt's).
+# translation and Qt's). Only the programs get it: the script's own
+# figures are written as in C.UTF-8, the session's locale, in every
+# language.
 #   bench/startup_bench.sh [BUILD_DIR] [RUNS] [LANGUAGE]
 set -euo pipefail
 build=$(realpath "${1:-build}")
@@ -22,7 +24,6 @@ done
 . "$(dirname "$0")/../scripts/x-session.sh"
 korvane_start_x korvane-startup 1024x768x24
 work=$korvane_work
-export LANG=$language
 
 # Every top-level window mapped on the display, stamped as it arrives.
 mkfifo "$work/maps"
@@ -34,7 +35,7 @@ exec 4<"$work/maps"
 measure() {
     local program=$1 line start mapped
     start=$EPOCHREALTIME
-    /usr/bin/time -f %M -o "$work/rss" "$program" >/dev/null 2>&1 &
+    /usr/bin/time -f %M -o "$work/rss" env LANG="$language" "$program" >/dev/null 2>&1 &
     local pid=$!
     while read -r -u 4 line; do
         if [[ $line == MapNotify* ]]; then

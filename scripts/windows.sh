@@ -61,11 +61,12 @@ fi
 # DLLs, where Qt's __FILE__ would otherwise name it: the same files from
 # every cache.
 qt_flags="-ffile-prefix-map=WORK/="
-# The layout of the cache (4: with the third-party notices, the compiled
-# files and attributions they came from, and the source package) and the
-# toolchain file's settings, without its comments, are part of the key.
+# The layout of the cache (5: with the third-party notices, the compiled
+# files and attributions they came from, the source package, and Qt built
+# at the time of its Debian changelog) and the toolchain file's settings,
+# without its comments, are part of the key.
 key=$(printf '%s\n' "$qt_source_package $qt_version" "$($cxx --version | head -n 1)" \
-    "${qt_options[*]} $qt_flags" "layout 4" "$(sed '/^#/d' "$toolchain")" | sha256sum | cut -c1-16)
+    "${qt_options[*]} $qt_flags" "layout 5" "$(sed '/^#/d' "$toolchain")" | sha256sum | cut -c1-16)
 cache=${KORVANE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/korvane-editor}
 qt="$cache/qt-windows-$key"
 
@@ -94,6 +95,12 @@ fetch_qt_source() {  # FOLDER
         >>"$folder/apt.log" 2>&1 || { cat "$folder/apt.log"; exit 1; }
 }
 
+# qt_source_date_epoch SOURCE: the time of the latest entry of the Debian
+# changelog in Qt's unpacked SOURCE, in seconds since 1970.
+qt_source_date_epoch() {
+    dpkg-parsechangelog -l "$1/debian/changelog" -S Timestamp
+}
+
 # qt_configure PREFIX WORK TOOLCHAIN: the arguments of Qt's configure, in
 # configure_command, for the build and for the record in the source archive.
 qt_configure() {
@@ -107,6 +114,14 @@ build_qt() {
     rm -rf "$work" "$qt" && mkdir -p "$work/build"
     echo "Building Qt $qt_version for Windows into $qt (once per machine)..."
     fetch_qt_source "$work"
+    # The linker writes the time of the link into each DLL's header and
+    # export table; the source's own time (its latest Debian changelog
+    # entry) instead makes every build of this source give the same DLLs.
+    # Also when the caller has a SOURCE_DATE_EPOCH of its own: the
+    # program's commit is no input of Qt.
+    local SOURCE_DATE_EPOCH
+    SOURCE_DATE_EPOCH=$(qt_source_date_epoch "$work/source")
+    export SOURCE_DATE_EPOCH
     # Configured in a fresh folder each time: features cached by an earlier
     # configure would survive a reconfigure.
     qt_configure "$qt" "$work" "$toolchain"
@@ -115,6 +130,7 @@ build_qt() {
     cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 ||
         { grep -m 20 -B 5 -E 'error|FAILED' "$work/build.log"; exit 1; }
     cmake --install "$work/build" >"$work/install.log" 2>&1 || { tail "$work/install.log"; exit 1; }
+    echo "$SOURCE_DATE_EPOCH" >"$qt/source-date-epoch"
     # Qt's licence texts travel with the program, and the notices of the
     # third-party code that this build of Qt holds.
     # The compiled files and the attributions are kept for the tests.
@@ -248,17 +264,20 @@ here as they were fetched from Debian, unchanged. On a Debian machine with
 Debian's Qt $qt_version (for the host tools), Debian's MinGW-w64 compilers
 ($($cxx --version | head -n 1)), CMake and Ninja,
 they were built as follows, in a folder WORK holding these files, for the
-folder PREFIX:
+folder PREFIX, at the time of the latest entry of the source's
+debian/changelog (for the time stamps in the DLLs):
 
   dpkg-source -x ${qt_source_package}_${qt_version#*:}.dsc WORK/source
+  export SOURCE_DATE_EPOCH=$(cat "$qt/source-date-epoch")
   mkdir WORK/build && cd WORK/build
   ../source/configure ${configure_command[*]}
   cmake --build . --parallel
   cmake --install .
 
 The zip holds the DLLs of PREFIX/bin and PREFIX/plugins, stripped with
-$target-strip --strip-unneeded. $(basename "$toolchain") is the
-toolchain file named there.
+$target-strip --strip-unneeded, at the program's time
+(SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH, which strip writes into their
+headers). $(basename "$toolchain") is the toolchain file named there.
 EOF
 release_tar "$build" "$source_name"
 echo "Wrote $build/$source_name.tar ($(du -k "$build/$source_name.tar" | cut -f1) KiB)"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Korvane editor developers
 # SPDX-License-Identifier: MIT
-# The sources' own checks, on the project's files (git's list in a clone,
-# every file outside the build folders otherwise):
+# The sources' own checks, on the project's files: in a clone, the files
+# that git tracks (as they are in the folder), so that a log or a note left
+# beside them fails no check; every file outside the build folders otherwise.
 #   lint.sh SOURCE_DIR shellcheck    every shell script, at shellcheck's defaults
 #   lint.sh SOURCE_DIR format        the C and C++ sources, as the root .clang-format has them
 #                                    (with clang-format 14; skipped with another)
@@ -17,8 +18,12 @@ cd "$source_dir"
 
 # project_files PATTERN...: the project's files whose names match.
 project_files() {
-    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-        git ls-files --cached --others --exclude-standard -- "$@"
+    if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$source_dir" ]; then
+        # A tracked file already deleted in the folder is no longer the project's.
+        local name
+        git ls-files -z --cached -- "$@" | while IFS= read -r -d '' name; do
+            if [ -e "$name" ] || [ -L "$name" ]; then printf '%s\n' "$name"; fi
+        done
     else
         local pattern names=()
         for pattern in "$@"; do names+=(-o -path "./$pattern"); done
@@ -85,7 +90,13 @@ PY
         ;;
     reuse)
         command -v reuse >/dev/null || fail "reuse is missing (Debian's reuse)"
-        reuse lint
+        # reuse lints every file in a folder but what git ignores, and Debian
+        # 12's has no option to take a list: so it lints a copy of the
+        # project's files alone.
+        copy=$(mktemp -d /tmp/korvane-reuse.XXXXXX)
+        trap 'rm -rf "$copy"' EXIT
+        project_files '*' | tar -cf - --no-recursion --verbatim-files-from -T - | tar -C "$copy" -xf -
+        reuse --root "$copy" lint
         ;;
     *)
         fail "unknown check: $2"

@@ -3,17 +3,25 @@
 # SPDX-License-Identifier: MIT
 # Every text that the sources mark for translation is in each language's
 # .ts file, translated: lupdate over the sources, into copies of the .ts
-# files, finds nothing new and leaves nothing unfinished.
+# files, finds nothing new and leaves nothing unfinished. In a clone the
+# sources are the files that git tracks, so that a file left beside them
+# (a draft, a copy) changes nothing.
 #   translations_test.sh SOURCE_DIR LUPDATE
 set -euo pipefail
 . "$1/scripts/shell_helpers.sh"
-source_dir=$1 lupdate=$2
+source_dir=$(realpath "$1") lupdate=$2
 work=$(mktemp -d /tmp/korvane-ts.XXXXXX)
 trap 'rm -rf "$work"' EXIT
+sources=("$source_dir/ui")
+if [ "$(git -C "$source_dir" rev-parse --show-toplevel 2>/dev/null)" = "$source_dir" ]; then
+    mapfile -t sources < <(git -C "$source_dir" ls-files --cached -- \
+        'ui/*.cpp' 'ui/*.h' 'ui/*.c' 'ui/*.ui' 'ui/*.qml' 'ui/*.js' | sed "s|^|$source_dir/|")
+    [ "${#sources[@]}" -gt 0 ] || fail "git tracks no sources in $source_dir/ui"
+fi
 for ts in "$source_dir"/ui/translations/*.ts; do
     cp "$ts" "$work/"
     copy="$work/$(basename "$ts")"
-    "$lupdate" -silent -no-obsolete -locations none "$source_dir/ui" -ts "$copy" ||
+    "$lupdate" -silent -no-obsolete -locations none "${sources[@]}" -ts "$copy" ||
         fail "lupdate failed on $ts"
     ! grep -n 'type="unfinished"' "$copy" || fail "$(basename "$ts"): texts left untranslated"
     cmp -s "$ts" "$copy" || {
