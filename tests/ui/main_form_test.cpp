@@ -560,6 +560,12 @@ private slots:
         QTest::newRow("full-width Beans") << "txtBeans"
                                           << "１２"
                                           << "12";
+        QTest::newRow("full-width decimals") << "txtPlayer2HP"
+                                             << "１．５"
+                                             << "2";
+        QTest::newRow("an ideographic space") << "txtBeans"
+                                              << "１　２"
+                                              << "12";
         QTest::newRow("emptied Beans") << "txtBeans"
                                        << ""
                                        << "0";
