@@ -631,7 +631,8 @@ private slots:
     // What a file manager drops on the window, onto the picture or onto a
     // text box: one file on this computer is opened as File > Load opens
     // one, by the bytes of its address's path; a file on another computer
-    // is told; nothing else is taken.
+    // is told; nothing else is taken, not an address that would lead to
+    // another file than it names (the files it would lead to are there).
     void droppingAFile_data() {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QList<QUrl>>("urls");
@@ -649,6 +650,14 @@ private slots:
             << "Picture1" << QList<QUrl>{state} << "" << true << game << "";
         QTest::newRow("one file on a text box")
             << "txtBeans" << QList<QUrl>{state} << "" << true << game << "";
+        QTest::newRow("one slash after the scheme")
+            << "Picture1" << url("file:/saves/game.zs1") << "" << true << game << "";
+        QTest::newRow("a relative path")
+            << "Picture1" << url("file:saves/game.zs1") << "" << false << QByteArray() << "";
+        QTest::newRow("a slash inside a name") << "Picture1" << url("file:///saves/sub%2Fgame.zs1")
+                                               << "" << false << QByteArray() << "";
+        QTest::newRow("a slash inside a name, lower case")
+            << "txtBeans" << url("file:///saves%2fgame.zs1") << "" << false << QByteArray() << "";
         QTest::newRow("localhost")
             << "Picture1" << url("file://localhost/saves/game.zs1") << "" << true << game << "";
         QTest::newRow("this computer's name")
@@ -683,7 +692,8 @@ private slots:
         QFETCH(QByteArray, opened);
         QFETCH(QString, message);
         for (const std::string name :
-             {"/saves/game.zs1", "/saves/u\xff.zs1", "/saves/u\xef\xbf\xbd.zs1"}) {
+             {"/saves/game.zs1", "/saves/u\xff.zs1", "/saves/u\xef\xbf\xbd.zs1",
+              "/saves/sub/game.zs1", "saves/game.zs1"}) {
             std::vector<std::uint8_t> bytes = MakeSaveStateBytes(kShortestStateSize);
             SetFieldBytes(bytes, {42, 7, 0, 9, 0});
             files_.Put(name, {bytes});
