@@ -82,7 +82,7 @@ bool IsWhiteSpace(char32_t c) {
 // skipped; the ASCII twin of a full-width digit, period or sign, which East
 // Asian input methods type, so that the value is the one the user sees; an
 // ASCII character as itself. Anything else, the ideographic full stop and
-// the full-width comma too, is 0 and ends the number, as "," does.
+// the full-width comma too, is a NUL, which ends the number as "," does.
 char NumberCharacter(char32_t c) {
     if (IsWhiteSpace(c)) {
         return ' ';
