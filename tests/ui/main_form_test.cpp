@@ -477,12 +477,14 @@ private slots:
         // QLineEdit's default limit would cut this paste and change its value.
         const QString long_paste = QString(40000, QLatin1Char('0')) + QLatin1Char('5');
         QTest::newRow("long") << QStringLiteral("txtPlayer2HP") << long_paste << long_paste << 5;
-        // A line feed is skipped as a blank is; a carriage return ends the
-        // number.
+        // Line feeds and carriage returns are skipped as blanks are: the box
+        // shows them as spaces.
         QTest::newRow("line feed") << QStringLiteral("txtPlayer1HP") << QStringLiteral("1\n2")
                                    << QStringLiteral("1\n2") << 12;
         QTest::newRow("CR LF") << QStringLiteral("txtPlayer1HP") << QStringLiteral("1\r\n2")
-                               << QStringLiteral("1\r\n2") << 1;
+                               << QStringLiteral("1\r\n2") << 12;
+        QTest::newRow("carriage return") << QStringLiteral("txtPlayer2HP")
+                                         << QStringLiteral("4\r2") << QStringLiteral("4\r2") << 42;
         QTest::newRow("trailing line feed")
             << QStringLiteral("txtPlayer2HP") << QStringLiteral("300\n") << QStringLiteral("300\n")
             << 300;
