@@ -159,6 +159,7 @@ wait_for process_ended "$editor_pid" || fail "the editor did not end when its wi
 step "a relative name, started in a folder that was removed, is told and not looked up at /"
 # Taken from "/", the name would lead to the save state.
 mkdir "$work/gone"
+# shellcheck disable=SC2016  # the inner shell expands them
 start_editor bash -c 'cd "$1" && rmdir "$1" && exec "$2" "$3"' - \
     "$work/gone" "$editor" "${state#/}"
 wait_for two_windows || fail "no message for the relative name"
