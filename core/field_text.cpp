@@ -10,22 +10,84 @@
 namespace korvane {
 namespace {
 
-bool IsSkippedBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n';
-}
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The full-width digits U+FF10 to U+FF19, which Japanese and Chinese input
-// methods type, in UTF-8: EF BC 90 to EF BC 99. Returns the ASCII digit, or
-// 0 when `rest` does not begin with one.
-char FullWidthDigit(std::string_view rest) {
-    if (rest.size() >= 3 && rest[0] == '\xEF' && rest[1] == '\xBC' && rest[2] >= '\x90' &&
-        rest[2] <= '\x99') {
-        return static_cast<char>('0' + (rest[2] - '\x90'));
+struct Character {
+    char32_t code;
+    std::size_t size;  // in bytes
+};
+
+constexpr char32_t kNoCharacter = 0xFFFD;
+
+// The character that `rest` begins with, read as UTF-8. A byte that begins
+// no well-formed sequence is one character that no number holds, so that
+// text which is not UTF-8 ends the number rather than being misread.
+Character NextCharacter(std::string_view rest) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(rest[i]); };
+    const unsigned lead = byte(0);
+    if (lead < 0x80) {
+        return {lead, 1};
     }
-    return 0;
+    std::size_t size = 0;
+    char32_t code = 0;
+    unsigned low = 0x80;  // the least second byte: no overlong form, no surrogate
+    unsigned high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        size = 2;
+        code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        size = 3;
+        code = lead & 0x0F;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        size = 4;
+        code = lead & 0x07;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    }
+    if (size == 0 || rest.size() < size || byte(1) < low || byte(1) > high) {
+        return {kNoCharacter, 1};
+    }
+    for (std::size_t i = 1; i < size; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) {
+            return {kNoCharacter, 1};
+        }
+        code = code << 6 | (byte(i) & 0x3F);
+    }
+    return {code, size};
+}
+
+bool IsWhiteSpace(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+
+// What a character is in a number: ' ' for any white space, which is
+// skipped; the ASCII twin of a full-width digit, period or sign, which East
+// Asian input methods type, so that the value is the one the user sees; an
+// ASCII character as itself. Anything else, the ideographic full stop and
+// the full-width comma too, is a NUL, which ends the number as "," does.
+char NumberCharacter(char32_t c) {
+    if (IsWhiteSpace(c)) {
+        return ' ';
+    }
+    if (c >= 0xFF10 && c <= 0xFF19) {
+        return static_cast<char>('0' + (c - 0xFF10));
+    }
+    switch (c) {
+        case 0xFF0E:
+            return '.';
+        case 0xFF0B:
+            return '+';
+        case 0xFF0D:
+            return '-';
+        default:
+            return c < 0x80 ? static_cast<char>(c) : '\0';
+    }
 }
 
 }  // namespace
@@ -39,13 +101,11 @@ double ParseFieldText(std::string_view text) {
     bool seen_point = false;
     bool seen_digit = false;
     bool nonzero_before_point = false;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        char c = text[at];
-        if (const char digit = FullWidthDigit(text.substr(at))) {
-            c = digit;
-            at += 2;
-        }
-        if (IsSkippedBlank(c)) {
+    for (std::size_t at = 0; at < text.size();) {
+        const Character character = NextCharacter(text.substr(at));
+        at += character.size;
+        const char c = NumberCharacter(character.code);
+        if (c == ' ') {
             continue;
         }
         if ((c == '-' || c == '+') && !seen_sign && number.empty()) {

@@ -19,14 +19,17 @@ public:
     using std::overflow_error::overflow_error;
 };
 
-// Reads the number at the start of a field's text and ignores the rest:
-// "12abc" reads 12, "" and "abc" read 0. Blanks, tabs and line feeds are
-// skipped wherever they stand ("1 2" reads 12); one leading "-" or "+" sign;
-// the period is the only decimal separator, whatever the user's locale. The
-// full-width digits of East Asian input methods ("１２３") are the digits
-// they look like, so that the value is the one the user sees. No
-// exponent and no radix prefix is read. A number too large for a double
-// reads as an infinity of its sign; the result is never NaN.
+// Reads the number at the start of a field's text (UTF-8) and ignores the
+// rest: "12abc" reads 12, "" and "abc" read 0. Every white-space character
+// (blank, tab, line feed, carriage return, no-break space, ideographic
+// space, ...) is skipped wherever it stands ("1 2" reads 12); one leading "-"
+// or "+" sign; the period is the only decimal separator, whatever the user's
+// locale. The full-width digits, period and signs of East Asian input
+// methods ("１．５", "－３") are the characters they look like, so that the
+// value is the one the user sees; the ideographic full stop and the
+// full-width comma end the number as the comma does. No exponent and no
+// radix prefix is read. A number too large for a double reads as an
+// infinity of its sign; the result is never NaN.
 double ParseFieldText(std::string_view text);
 
 // The shortest decimal text of a value: "-" for a negative one, no blank, no

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "core_file_name.h"
 
@@ -67,15 +68,21 @@ QString Placeholder(std::size_t index) {
     return QChar(0x1) + QString::number(index);
 }
 
-std::string Absolute(const std::string &name) {
+// The name made absolute against the working folder; none when a relative
+// name has no working folder to be taken from (it was removed), where "/"
+// would stand in for it and name another file.
+std::optional<std::string> Absolute(const std::string &name) {
 #ifdef Q_OS_WIN
     return ToCoreFileName(QFileInfo(QString::fromStdString(name)).absoluteFilePath());
 #else
     if (name.starts_with('/')) {
         return name;
     }
-    std::error_code ignored;
-    std::string folder = std::filesystem::current_path(ignored).native();
+    std::error_code error;
+    const std::string folder = std::filesystem::current_path(error).native();
+    if (error || !folder.starts_with('/')) {
+        return std::nullopt;
+    }
     return folder + (folder.ends_with('/') ? "" : "/") + name;
 #endif
 }
@@ -176,7 +183,13 @@ CommandLine::Outcome CommandLine::Parse(const std::vector<std::string> &argument
     }
     if (!files.isEmpty()) {
         const std::string &name = arguments.at(files.constFirst().mid(1).toULongLong());
-        file_name_ = name.empty() ? std::string() : Absolute(name);
+        if (name.empty()) {
+            file_name_ = std::string();
+        } else if (std::optional<std::string> absolute = Absolute(name)) {
+            file_name_ = std::move(absolute);
+        } else {
+            unfound_file_name_ = name;
+        }
     }
     return Outcome::kRun;
 }

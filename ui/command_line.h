@@ -51,6 +51,10 @@ public:
     // against the current folder; none when no file was named. An empty name
     // stays empty, and Load's message for a missing name answers it.
     std::optional<std::string> FileName() const { return file_name_; }
+    // kRun: a relative name given while the working folder is gone, as it
+    // was given. It names no file, so nothing is opened and the user is told
+    // that it can't be found; FileName() is then none.
+    std::optional<std::string> UnfoundFileName() const { return unfound_file_name_; }
     // kUsageError: what is wrong and how the program is called, one line
     // each, for standard error.
     QString UsageError() const { return usage_error_; }
@@ -67,6 +71,7 @@ private:
     QCommandLineOption help_;
     QCommandLineOption version_;
     std::optional<std::string> file_name_;
+    std::optional<std::string> unfound_file_name_;
     QString usage_error_;
 };
 

@@ -10,8 +10,31 @@
 #include "core_file_name.h"
 
 namespace korvane {
-#ifndef Q_OS_WIN
 namespace {
+
+// Whether an address's path names one file, from the root: a relative path
+// ("file:dd/one.zst") would be taken from the program's working folder, and
+// a separator percent-encoded inside a segment ("sub%2Fx.zst") would name a
+// file in another folder. Both name another file than the address does.
+bool NamesOneFileFromTheRoot(const QUrl &url) {
+    const QString path = url.path(QUrl::FullyEncoded);
+    if (!path.startsWith(QLatin1Char('/'))) {
+        return false;
+    }
+    for (const QString &segment : path.split(QLatin1Char('/'))) {
+        const QByteArray name = QByteArray::fromPercentEncoding(segment.toLatin1());
+        if (name.contains('/')) {
+            return false;
+        }
+#ifdef Q_OS_WIN
+        // Windows takes a backslash for a separator as well.
+        if (name.contains('\\')) {
+            return false;
+        }
+#endif
+    }
+    return true;
+}
 
 #ifndef Q_OS_WIN
 // An address of a file on this computer: no host, "localhost", or this
@@ -24,14 +47,14 @@ bool IsOnThisComputer(const QUrl &url) {
 #endif
 
 }  // namespace
-#endif
 
 std::optional<DroppedFile> DroppedFileOf(const QMimeData &data) {
     if (!data.hasUrls()) {
         return std::nullopt;
     }
     const QList<QUrl> urls = data.urls();
-    if (urls.size() != 1 || !urls.constFirst().isLocalFile()) {
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile() ||
+        !NamesOneFileFromTheRoot(urls.constFirst())) {
         return std::nullopt;
     }
     const QUrl &url = urls.constFirst();

@@ -12,8 +12,9 @@ class QMimeData;
 namespace korvane {
 
 // The one file that a drag carries, which the main window takes as a save
-// state to open. Anything else (several files, a web address, text) is no
-// file to open, and the drag is refused.
+// state to open. Anything else (several files, a web address, text, an
+// address whose path is relative or holds an encoded "/" inside a name) is
+// no file to open, and the drag is refused.
 struct DroppedFile {
     // A file on this computer, by the name that the core takes: on Linux the
     // bytes of the address's path, percent-decoded, which need not be UTF-8

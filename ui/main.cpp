@@ -64,6 +64,10 @@ int main(int argc, char *argv[]) {
     if (const std::optional<std::string> file = command_line.FileName()) {
         QMetaObject::invokeMethod(
             &form, [&form, name = *file] { form.OpenFile(name); }, Qt::QueuedConnection);
+    } else if (const std::optional<std::string> unfound = command_line.UnfoundFileName()) {
+        QMetaObject::invokeMethod(
+            &form, [&form, name = *unfound] { form.TellFileNotFound(name); },
+            Qt::QueuedConnection);
     }
     return QApplication::exec();
 }

@@ -22,6 +22,7 @@
 #include "about_command.h"
 #include "appearance.h"
 #include "controls.h"
+#include "editor_messages.h"
 #include "field_box.h"
 #include "field_controls.h"
 #include "field_layout.h"
@@ -105,6 +106,13 @@ MainForm::~MainForm() = default;
 
 void MainForm::OpenFile(const std::string &file_name) {
     session_->Open(file_name);
+}
+
+void MainForm::TellFileNotFound(const std::string &file_name) {
+    SaveStateProblem problem;
+    problem.kind = SaveStateProblem::Kind::kNotFound;
+    problem.file_name = file_name;
+    messages_->Show(ProblemMessage(problem, FileCommand::kLoad), kMessageWarning, kEditorTitle);
 }
 
 void MainForm::dragEnterEvent(QDragEnterEvent *event) {

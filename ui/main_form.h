@@ -50,6 +50,9 @@ public:
     // line, or dropped on the window) as File > Load loads the one chosen;
     // the name as the core takes it (core_file_name.h).
     void OpenFile(const std::string &file_name);
+    // Tells the user, as Load does, that a named file does not exist, for a
+    // name that can't be looked up at all; nothing is opened.
+    void TellFileNotFound(const std::string &file_name);
 
 protected:
     // One local file dropped anywhere on the window is opened; any other

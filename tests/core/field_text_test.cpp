@@ -47,7 +47,37 @@ TEST(ParseFieldText, ReadsTheNumberAtTheStartOfTheText) {
         {"007", 7},
         {"1e3", 1},
         {"0x1F", 0},
-        {"\r5", 0},
+        // Every white-space character is skipped as the blank is: a
+        // carriage return pasted with the text, the spaces of other
+        // scripts, the ideographic space of a Japanese input method.
+        {"\r5", 5},
+        {"4\r2", 42},
+        {"\v1\f2\r\n", 12},
+        {"1\u00A02", 12},
+        {"１\u30002", 12},
+        {"1\u0085\u1680\u2000\u200A\u2028\u2029\u202F\u205F2", 12},
+        {"-\u30005", -5},
+        // The full-width period and signs are the ASCII ones; the ideographic
+        // full stop and the full-width comma are no separators.
+        {"１．５", 1.5},
+        {"．２５", 0.25},
+        {"１．２．３", 1.2},
+        {"－５", -5},
+        {"＋３", 3},
+        {"－-5", 0},
+        {"１。５", 1},
+        {"１，９", 1},
+        // Bytes that are not UTF-8 end the number, also the overlong forms
+        // of a blank and of a digit.
+        {"\xC0\xA0"
+         "5",
+         0},
+        {"\xC0\xB5", 0},
+        {"1\xEF\xBC", 1},
+        {"1\xE3\x80"
+         "2",
+         1},
+        {"7\xFF", 7},
         {"32767.5", 32767.5},
         {"-32768", -32768},
         {many_nines, infinity},

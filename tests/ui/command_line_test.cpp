@@ -6,6 +6,8 @@
 
 #include <QByteArrayList>
 #include <QDir>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "command_line.h"
@@ -22,15 +24,25 @@ private slots:
         QTest::addColumn<Outcome>("outcome");
         QTest::addColumn<QByteArray>("file");  // "-": none named
         QTest::addColumn<QString>("error");    // a part of the usage error
+        // Read in a working folder that was removed, and the name told as
+        // not found; "-": none.
+        QTest::addColumn<bool>("folder_gone");
+        QTest::addColumn<QByteArray>("unfound");
         const QByteArray here = QDir::currentPath().toUtf8();
         const auto run = [](const char *label, const QByteArrayList &arguments,
                             const QByteArray &file) {
-            QTest::newRow(label) << arguments << Outcome::kRun << file << QString();
+            QTest::newRow(label) << arguments << Outcome::kRun << file << QString() << false
+                                 << QByteArray("-");
         };
         const auto refused = [](const char *label, const QByteArrayList &arguments,
                                 const char *error) {
             QTest::newRow(label) << arguments << Outcome::kUsageError << QByteArray("-")
-                                 << QString::fromUtf8(error);
+                                 << QString::fromUtf8(error) << false << QByteArray("-");
+        };
+        const auto run_where_gone = [](const char *label, const QByteArrayList &arguments,
+                                       const QByteArray &file, const QByteArray &unfound) {
+            QTest::newRow(label) << arguments << Outcome::kRun << file << QString() << true
+                                 << unfound;
         };
         run("nothing", {}, "-");
         run("absolute file", {"/saves/game.zs1"}, "/saves/game.zs1");
@@ -45,12 +57,22 @@ private slots:
         run("name that isn't UTF-8", {"/saves/bad\xff.zs1"}, "/saves/bad\xff.zs1");
         run("Qt's options are Qt's", {"-reverse", "-platform", "xcb", "-style=fusion", "a.zs1"},
             here + "/a.zs1");
+#ifndef Q_OS_WIN
+        // Without a working folder a relative name names no file, not one
+        // at "/".
+        run_where_gone("relative file, the folder removed", {"saves/game.zs1"}, "-",
+                       "saves/game.zs1");
+        run_where_gone("absolute file, the folder removed", {"/saves/game.zs1"}, "/saves/game.zs1",
+                       "-");
+        run_where_gone("empty name, the folder removed", {""}, "", "-");
+#endif
         QTest::newRow("--help") << QByteArrayList{"--help"} << Outcome::kHelp << QByteArray("-")
-                                << QString();
+                                << QString() << false << QByteArray("-");
         QTest::newRow("-h with a file")
-            << QByteArrayList{"-h", "a.zs1"} << Outcome::kHelp << QByteArray("-") << QString();
-        QTest::newRow("--version")
-            << QByteArrayList{"--version"} << Outcome::kVersion << QByteArray("-") << QString();
+            << QByteArrayList{"-h", "a.zs1"} << Outcome::kHelp << QByteArray("-") << QString()
+            << false << QByteArray("-");
+        QTest::newRow("--version") << QByteArrayList{"--version"} << Outcome::kVersion
+                                   << QByteArray("-") << QString() << false << QByteArray("-");
         refused("two files", {"a.zs1", "b.zs1"}, "one save state at a time");
         refused("unknown option", {"--bogus"}, "Unknown option 'bogus'");
         refused("Qt's help of its own options", {"--help-all"}, "Unknown option 'help-all'");
@@ -62,14 +84,26 @@ private slots:
         QFETCH(Outcome, outcome);
         QFETCH(QByteArray, file);
         QFETCH(QString, error);
+        QFETCH(bool, folder_gone);
+        QFETCH(QByteArray, unfound);
         std::vector<std::string> given;
         for (const QByteArray &argument : arguments) {
             given.push_back(argument.toStdString());
+        }
+        const QString started_in = QDir::currentPath();
+        const auto back = qScopeGuard([&] { QDir::setCurrent(started_in); });
+        QTemporaryDir folder;
+        if (folder_gone) {
+            QVERIFY(folder.isValid());
+            QVERIFY(QDir::setCurrent(folder.path()));
+            QVERIFY(folder.remove());
         }
         CommandLine command_line;
         QCOMPARE(command_line.Parse(given), outcome);
         if (outcome == Outcome::kRun) {
             QCOMPARE(QByteArray::fromStdString(command_line.FileName().value_or("-")), file);
+            QCOMPARE(QByteArray::fromStdString(command_line.UnfoundFileName().value_or("-")),
+                     unfound);
         }
         if (outcome == Outcome::kUsageError) {
             const QStringList lines = command_line.UsageError().split(QLatin1Char('\n'));

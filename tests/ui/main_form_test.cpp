@@ -482,12 +482,14 @@ private slots:
         // QLineEdit's default limit would cut this paste and change its value.
         const QString long_paste = QString(40000, QLatin1Char('0')) + QLatin1Char('5');
         QTest::newRow("long") << QStringLiteral("txtPlayer2HP") << long_paste << long_paste << 5;
-        // A line feed is skipped as a blank is; a carriage return ends the
-        // number.
+        // Line feeds and carriage returns are skipped as blanks are: the box
+        // shows them as spaces.
         QTest::newRow("line feed") << QStringLiteral("txtPlayer1HP") << QStringLiteral("1\n2")
                                    << QStringLiteral("1\n2") << 12;
         QTest::newRow("CR LF") << QStringLiteral("txtPlayer1HP") << QStringLiteral("1\r\n2")
-                               << QStringLiteral("1\r\n2") << 1;
+                               << QStringLiteral("1\r\n2") << 12;
+        QTest::newRow("carriage return") << QStringLiteral("txtPlayer2HP")
+                                         << QStringLiteral("4\r2") << QStringLiteral("4\r2") << 42;
         QTest::newRow("trailing line feed")
             << QStringLiteral("txtPlayer2HP") << QStringLiteral("300\n") << QStringLiteral("300\n")
             << 300;
@@ -565,6 +567,12 @@ private slots:
         QTest::newRow("full-width Beans") << "txtBeans"
                                           << "１２"
                                           << "12";
+        QTest::newRow("full-width decimals") << "txtPlayer2HP"
+                                             << "１．５"
+                                             << "2";
+        QTest::newRow("an ideographic space") << "txtBeans"
+                                              << "１　２"
+                                              << "12";
         QTest::newRow("emptied Beans") << "txtBeans"
                                        << ""
                                        << "0";
@@ -664,7 +672,8 @@ private slots:
     // What a file manager drops on the window, onto the picture or onto a
     // text box: one file on this computer is opened as File > Load opens
     // one, by the bytes of its address's path; a file on another computer
-    // is told; nothing else is taken.
+    // is told; nothing else is taken, not an address that would lead to
+    // another file than it names (the files it would lead to are there).
     void droppingAFile_data() {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QList<QUrl>>("urls");
@@ -682,6 +691,14 @@ private slots:
             << "Picture1" << QList<QUrl>{state} << "" << true << game << "";
         QTest::newRow("one file on a text box")
             << "txtBeans" << QList<QUrl>{state} << "" << true << game << "";
+        QTest::newRow("one slash after the scheme")
+            << "Picture1" << url("file:/saves/game.zs1") << "" << true << game << "";
+        QTest::newRow("a relative path")
+            << "Picture1" << url("file:saves/game.zs1") << "" << false << QByteArray() << "";
+        QTest::newRow("a slash inside a name") << "Picture1" << url("file:///saves/sub%2Fgame.zs1")
+                                               << "" << false << QByteArray() << "";
+        QTest::newRow("a slash inside a name, lower case")
+            << "txtBeans" << url("file:///saves%2fgame.zs1") << "" << false << QByteArray() << "";
         QTest::newRow("localhost")
             << "Picture1" << url("file://localhost/saves/game.zs1") << "" << true << game << "";
         QTest::newRow("this computer's name")
@@ -716,7 +733,8 @@ private slots:
         QFETCH(QByteArray, opened);
         QFETCH(QString, message);
         for (const std::string name :
-             {"/saves/game.zs1", "/saves/u\xff.zs1", "/saves/u\xef\xbf\xbd.zs1"}) {
+             {"/saves/game.zs1", "/saves/u\xff.zs1", "/saves/u\xef\xbf\xbd.zs1",
+              "/saves/sub/game.zs1", "saves/game.zs1"}) {
             std::vector<std::uint8_t> bytes = MakeSaveStateBytes(kShortestStateSize);
             SetFieldBytes(bytes, {42, 7, 0, 9, 0});
             files_.Put(name, {bytes});

@@ -156,6 +156,18 @@ wait_for one_window || fail "the message stayed open"
 keys alt+F4
 wait_for process_ended "$editor_pid" || fail "the editor did not end when its window closed"
 
+step "a relative name, started in a folder that was removed, is told and not looked up at /"
+# Taken from "/", the name would lead to the save state.
+mkdir "$work/gone"
+# shellcheck disable=SC2016  # the inner shell expands them
+start_editor bash -c 'cd "$1" && rmdir "$1" && exec "$2" "$3"' - \
+    "$work/gone" "$editor" "${state#/}"
+wait_for two_windows || fail "no message for the relative name"
+keys Return
+wait_for one_window || fail "the message stayed open"
+keys alt+F4
+wait_for process_ended "$editor_pid" || fail "the editor did not end when its window closed"
+
 step "the whole journey wrote no file but the save state"
 # Not even the history of Qt's file dialog, which Qt programs share. Caches
 # of the libraries (fontconfig's) and openbox's log go to XDG_CACHE_HOME,
