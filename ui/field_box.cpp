@@ -9,6 +9,7 @@
 
 #include "appearance.h"
 #include "edge_drawing.h"
+#include "line_edit_accessible.h"
 
 namespace korvane {
 
@@ -45,6 +46,7 @@ QAccessibleInterface *NoticeAccessible(const QString &class_name, QObject *objec
 #endif
 
 FieldBox::FieldBox(QWidget *parent) : QLineEdit(parent) {
+    InstallLineEditAccessible();
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // Once for the program, before any notice is asked for.
     [[maybe_unused]] static const bool factory_installed =

@@ -121,6 +121,60 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Description), description);
     }
 
+    // A screen reader reads a box's line as far as its text attribute runs
+    // reach (Orca 43 does): each offset lies in one run over the whole text,
+    // so the last character is read too. The same holds for a line edit
+    // that Qt's own dialogs make.
+    void aBoxReadsAsOneRunOfText_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("four digits") << "txtPlayer1HP" << "1234";
+        QTest::newRow("one digit") << "txtBeans" << "7";
+        QTest::newRow("empty") << "txtPlayer2HP" << "";
+        QTest::newRow("a dialog's box") << "" << "good.zs1";
+    }
+
+    void aBoxReadsAsOneRunOfText() {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QLineEdit other;
+        QLineEdit *edit = box.isEmpty() ? &other : Box(box);
+        edit->setText(text);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(edit);
+        QVERIFY(accessible != nullptr);
+        QAccessibleTextInterface *reading = accessible->textInterface();
+        QVERIFY(reading != nullptr);
+        QVERIFY(accessible->editableTextInterface() != nullptr);
+        QCOMPARE(accessible->text(QAccessible::Value), text);
+        QCOMPARE(reading->characterCount(), text.size());
+        for (int offset = 0; offset <= text.size(); ++offset) {
+            int start = -1;
+            int end = -1;
+            reading->attributes(offset, &start, &end);
+            QCOMPARE(QStringLiteral("[%1,%2] at %3").arg(start).arg(end).arg(offset),
+                     QStringLiteral("[0,%1] at %2").arg(text.size()).arg(offset));
+            QCOMPARE(reading->textAtOffset(offset, QAccessible::LineBoundary, &start, &end),
+                     text);
+        }
+        QCOMPARE(reading->text(0, reading->characterCount()), text);
+    }
+
+    // What a screen reader changes in a box goes through the field's rule
+    // as typing does.
+    void aBoxEditedByAScreenReaderKeepsItsRule() {
+        QLineEdit *edit = Box(QStringLiteral("txtBeans"));
+        edit->setText(QStringLiteral("25"));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(edit);
+        accessible->editableTextInterface()->insertText(2, QStringLiteral("9"));
+        QCOMPARE(edit->text(), QStringLiteral("255"));
+        accessible->editableTextInterface()->replaceText(0, 3, QStringLiteral("999"));
+        QCOMPARE(edit->text(), QStringLiteral("255"));
+        accessible->editableTextInterface()->deleteText(0, 1);
+        QCOMPARE(edit->text(), QStringLiteral("55"));
+        accessible->textInterface()->setSelection(0, 0, 1);
+        QCOMPARE(edit->selectedText(), QStringLiteral("5"));
+    }
+
     // Typed text, and the texts spoken while it is typed: each time a rule
     // puts another text in place of the one typed, and only then.
     void aCorrectionIsSpoken_data() {
