@@ -59,14 +59,14 @@ void FieldBox::SetRange(int minimum, int maximum) {
     setAccessibleDescription(tr("%1 to %2").arg(minimum).arg(maximum));
 }
 
-void FieldBox::AnnounceCorrection() {
+void FieldBox::AnnounceCorrection(const QString &sentence) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent announcement(this, text());
+    QAccessibleAnnouncementEvent announcement(this, sentence);
     QAccessible::updateAccessibility(&announcement);
 #else
     // Hidden first, so that the same text corrected twice is heard twice.
     notice_->hide();
-    notice_->setAccessibleName(text());
+    notice_->setAccessibleName(sentence);
     notice_->show();
 #endif
 }

@@ -128,10 +128,14 @@ private slots:
     void aBoxReadsAsOneRunOfText_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
-        QTest::newRow("four digits") << "txtPlayer1HP" << "1234";
-        QTest::newRow("one digit") << "txtBeans" << "7";
-        QTest::newRow("empty") << "txtPlayer2HP" << "";
-        QTest::newRow("a dialog's box") << "" << "good.zs1";
+        QTest::newRow("four digits") << "txtPlayer1HP"
+                                     << "1234";
+        QTest::newRow("one digit") << "txtBeans"
+                                   << "7";
+        QTest::newRow("empty") << "txtPlayer2HP"
+                               << "";
+        QTest::newRow("a dialog's box") << ""
+                                        << "good.zs1";
     }
 
     void aBoxReadsAsOneRunOfText() {
@@ -153,8 +157,7 @@ private slots:
             reading->attributes(offset, &start, &end);
             QCOMPARE(QStringLiteral("[%1,%2] at %3").arg(start).arg(end).arg(offset),
                      QStringLiteral("[0,%1] at %2").arg(text.size()).arg(offset));
-            QCOMPARE(reading->textAtOffset(offset, QAccessible::LineBoundary, &start, &end),
-                     text);
+            QCOMPARE(reading->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), text);
         }
         QCOMPARE(reading->text(0, reading->characterCount()), text);
     }
@@ -176,7 +179,8 @@ private slots:
     }
 
     // Typed text, and the texts spoken while it is typed: each time a rule
-    // puts another text in place of the one typed, and only then.
+    // puts another text in place of the one typed, and only then, saying
+    // which bound of which field the box now holds.
     void aCorrectionIsSpoken_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
@@ -185,14 +189,17 @@ private slots:
             QTest::addRow("%s \"%s\"", box, typed)
                 << QString::fromLatin1(box) << QString::fromLatin1(typed) << spoken;
         };
-        row("txtBeans", "999", {"255"});
-        row("txtBeans", "-5", {"0"});
+        row("txtBeans", "999", {"255, the most Beans can hold"});
+        row("txtBeans", "-5", {"0, the least Beans can hold"});
         row("txtBeans", "25", {});
         row("txtBeans", "abc", {});
-        row("txtPlayer1HP", "40000", {"32767"});
-        row("txtPlayer2HP", "0", {"1"});
-        row("txtPlayer1HP", "abc", {"1"});                  // "a" becomes "1", then "bc" follows
-        row("txtPlayer2HP", "400009", {"32767", "32767"});  // the same text, heard twice
+        row("txtPlayer1HP", "40000", {"32767, the most Player 1 HP can hold"});
+        row("txtPlayer2HP", "0", {"1, the least Player 2 HP can hold"});
+        // "a" becomes "1", then "bc" follows
+        row("txtPlayer1HP", "abc", {"1, the least Player 1 HP can hold"});
+        // the same text, heard twice
+        row("txtPlayer2HP", "400009",
+            {"32767, the most Player 2 HP can hold", "32767, the most Player 2 HP can hold"});
         row("txtPlayer1HP", "32767", {});
     }
 
