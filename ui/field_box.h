@@ -29,12 +29,6 @@ public:
 protected:
     void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-
-private:
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    // Speaks a correction where Qt has no announcement.
-    QWidget *notice_ = nullptr;
-#endif
 };
 
 }  // namespace korvane
