@@ -221,29 +221,33 @@ private slots:
 
     // Going on to the next menu, Qt's menu bar gives the focus back to the
     // text box after it has highlighted the new menu's entry; the entry is
-    // the last to get the focus all the same.
+    // the last to get the focus all the same. Each menu reached is named,
+    // once, after its entry has the focus.
     void theHighlightedMenuEntryKeepsTheFocus_data() {
         QTest::addColumn<QList<QKeyCombination>>("keys");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("F10") << QList<QKeyCombination>{Qt::Key_F10} << "menu item: File";
-        QTest::newRow("F10, Right")
-            << QList<QKeyCombination>{Qt::Key_F10, Qt::Key_Right} << "menu item: About";
+        QTest::addColumn<QStringList>("named");
+        const QKeyCombination alt_f(Qt::AltModifier, Qt::Key_F);
+        QTest::newRow("F10") << QList<QKeyCombination>{Qt::Key_F10} << "menu item: File"
+                             << QStringList{"File menu"};
+        QTest::newRow("F10, Right") << QList<QKeyCombination>{Qt::Key_F10, Qt::Key_Right}
+                                    << "menu item: About" << QStringList{"File menu", "Help menu"};
         QTest::newRow("F10, Right, Right")
             << QList<QKeyCombination>{Qt::Key_F10, Qt::Key_Right, Qt::Key_Right}
-            << "menu item: Load";
-        QTest::newRow("F10, Down")
-            << QList<QKeyCombination>{Qt::Key_F10, Qt::Key_Down} << "menu item: Load";
-        QTest::newRow("Alt+F") << QList<QKeyCombination>{QKeyCombination(Qt::AltModifier,
-                                                                         Qt::Key_F)}
-                               << "menu item: Load";
+            << "menu item: Load" << QStringList{"File menu", "Help menu", "File menu"};
+        QTest::newRow("F10, Down") << QList<QKeyCombination>{Qt::Key_F10, Qt::Key_Down}
+                                   << "menu item: Load" << QStringList{"File menu"};
+        QTest::newRow("Alt+F") << QList<QKeyCombination>{alt_f} << "menu item: Load"
+                               << QStringList{"File menu"};
         QTest::newRow("Alt+F, Left")
-            << QList<QKeyCombination>{QKeyCombination(Qt::AltModifier, Qt::Key_F), Qt::Key_Left}
-            << "menu item: About";
+            << QList<QKeyCombination>{alt_f, Qt::Key_Left} << "menu item: About"
+            << QStringList{"File menu", "Help menu"};
     }
 
     void theHighlightedMenuEntryKeepsTheFocus() {
         QFETCH(QList<QKeyCombination>, keys);
         QFETCH(QString, focus);
+        QFETCH(QStringList, named);
         if (!QAccessible::isActive()) {
             QSKIP("Qt sends no accessibility events without a bridge, as offscreen");
         }
@@ -254,9 +258,11 @@ private slots:
                                   : QApplication::focusWidget();
             QTest::keyClick(target, key.key(), key.keyboardModifiers());
             QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+            QCoreApplication::processEvents();
         }
         QCoreApplication::processEvents();
         QTRY_COMPARE(focused.isEmpty() ? QString() : focused.last(), focus);
+        QCOMPARE(spoken, named);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu != nullptr);
         // The menu is named as its entry in the menu bar.

@@ -281,6 +281,13 @@
     </message>
 </context>
 <context>
+    <name>korvane::MenuSpeech</name>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menú %1</translation>
+    </message>
+</context>
+<context>
     <name>korvane::OpenFileDialog</name>
     <message>
         <source>Open a Korvane - Quellmark .zs* file</source>
