@@ -21,7 +21,7 @@ KORVANE_TEST_PACKAGES="$KORVANE_PACKAGE_PACKAGES $KORVANE_ARCHIVE_PACKAGES libgt
     libbenchmark-dev xvfb xauth xdotool x11-utils openbox dbus-daemon time locales
     desktop-file-utils appstream shared-mime-info libglib2.0-bin weston lintian
     binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 wine64 shellcheck clang-format clang-tidy reuse
-    strace x11-xserver-utils at-spi2-core gir1.2-atspi-2.0 python3-gi fonts-vlgothic"
+    strace x11-xserver-utils at-spi2-core gir1.2-atspi-2.0 python3-gi fonts-vlgothic orca"
 
 # Building the Windows program and its Qt, and testing them under Wine.
 KORVANE_WINDOWS_PACKAGES="g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 dpkg-dev perl xz-utils locales

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <array>
 
@@ -12,6 +13,11 @@
 namespace korvane {
 
 class FieldBox;
+
+// What a screen reader says when the rule of FIELD (its index in the field
+// table) has put TEXT, a bound of the field, in place of what was typed:
+// "255, the most Beans can hold", in the user's language.
+QString CorrectionSentence(std::size_t field, const QString &text);
 
 // The main window as the session sees it. Unsaved edits show as Qt's
 // modified marker in the title ("[*]" in the title text): the title reads

@@ -13,7 +13,7 @@ namespace korvane {
 // edit faintly, and not at all in some dark and high-contrast schemes.
 //
 // To a screen reader the box names its range in its accessible description,
-// and speaks its new text when a field rule has replaced what was typed.
+// and says so when a field rule has replaced what was typed.
 class FieldBox : public QLineEdit {
     Q_OBJECT
 
@@ -22,19 +22,13 @@ public:
 
     // The values the box holds, as its accessible description: "0 to 255".
     void SetRange(int minimum, int maximum);
-    // Tells a screen reader the box's text as it is now, after a field rule
-    // replaced the text that was typed or pasted.
-    void AnnounceCorrection();
+    // Has a screen reader say SENTENCE, which tells that a field rule
+    // replaced the text that was typed or pasted, and with what.
+    void AnnounceCorrection(const QString &sentence);
 
 protected:
     void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-
-private:
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    // Speaks a correction where Qt has no announcement.
-    QWidget *notice_ = nullptr;
-#endif
 };
 
 }  // namespace korvane

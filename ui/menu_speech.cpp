@@ -5,28 +5,44 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
+#include <memory>
+
+#include "spoken_notice.h"
 
 namespace korvane {
 namespace {
 
 // Tells the screen reader that ACTION, the highlighted entry of MENU, has the
 // focus, if it still is highlighted and the menu still open.
-void SpeakHighlight(QMenu *menu, QAction *action) {
+bool SpeakHighlight(QMenu *menu, QAction *action) {
     if (action == nullptr || !menu->isVisible() || menu->activeAction() != action) {
-        return;
+        return false;
     }
     QAccessibleEvent focus(menu, QAccessible::Focus);
     focus.setChild(static_cast<int>(menu->actions().indexOf(action)));
     QAccessible::updateAccessibility(&focus);
+    return true;
+}
+
+// Which menu the user is in, as a screen reader says it once the keyboard
+// has reached another menu: Qt's menus reach the reader as popup menus,
+// whose names it never says, and the bar's entries as menu items, without
+// the word "menu".
+void SayMenuName(QMenuBar *bar, const QMenu *menu) {
+    SayToScreenReader(bar, QCoreApplication::translate("korvane::MenuSpeech", "%1 menu")
+                               .arg(menu->menuAction()->iconText()));
 }
 
 }  // namespace
 
 void KeepMenusSpoken(QMenuBar *bar) {
+    // The menu whose name was said last, until it closes.
+    auto named = std::make_shared<QPointer<const QMenu>>();
     for (QAction *entry : bar->actions()) {
         QMenu *menu = entry->menu();
         if (menu == nullptr) {
@@ -38,13 +54,34 @@ void KeepMenusSpoken(QMenuBar *bar) {
         // next menu, though, the bar gives the focus back to the window's
         // text box after the new menu has highlighted its entry, and the
         // reader follows the box. Once the key's work is done, the entry
-        // that is still highlighted is told again.
-        QObject::connect(menu, &QMenu::hovered, menu, [menu](QAction *action) {
-            QTimer::singleShot(0, menu, [menu, highlighted = QPointer<QAction>(action)] {
-                SpeakHighlight(menu, highlighted);
+        // that is still highlighted is told again, and then, in a menu the
+        // user has just reached, the menu's name.
+        QObject::connect(menu, &QMenu::hovered, menu, [bar, menu, named](QAction *action) {
+            QTimer::singleShot(0, menu, [bar, menu, named, highlighted = QPointer(action)] {
+                if (SpeakHighlight(menu, highlighted) && *named != menu) {
+                    *named = menu;
+                    SayMenuName(bar, menu);
+                }
             });
         });
+        QObject::connect(menu, &QMenu::aboutToHide, menu, [menu, named] {
+            if (*named == menu) {
+                *named = nullptr;
+            }
+        });
     }
+    // An entry of the bar highlighted with nothing highlighted in its menu
+    // (F10 opens the menu so; Escape closes it) is a menu too.
+    QObject::connect(bar, &QMenuBar::hovered, bar, [bar, named](QAction *entry) {
+        QTimer::singleShot(0, bar, [bar, named, highlighted = QPointer(entry)] {
+            QMenu *menu = highlighted != nullptr ? highlighted->menu() : nullptr;
+            if (menu != nullptr && bar->activeAction() == highlighted &&
+                (!menu->isVisible() || menu->activeAction() == nullptr) && *named != menu) {
+                *named = menu;
+                SayMenuName(bar, menu);
+            }
+        });
+    });
 }
 
 }  // namespace korvane

@@ -11,7 +11,8 @@ namespace korvane {
 // menu is named after its entry in the bar, and the highlighted entry of an
 // open menu is the object that has the focus, also once the bar has gone on
 // to the next menu (Left, Right), where Qt hands the focus back to the
-// window's own focus widget after the new menu has opened.
+// window's own focus widget after the new menu has opened. Reaching another
+// menu, the reader also says which: "Help menu".
 void KeepMenusSpoken(QMenuBar *bar);
 
 }  // namespace korvane

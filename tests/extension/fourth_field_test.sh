@@ -36,9 +36,10 @@ PY
 }
 insert_after "$work/source/core/save_state_field.h" 'SaveStateField{"Player2HP"' \
     '    SaveStateField{"Player3HP", 268436, 2, true, kHitPointsMinimum, 32767},'
-insert_after "$work/source/ui/field_controls.h" '"Player 2 HP"' \
+insert_after "$work/source/ui/field_controls.h" '"%1, the least Player 2 HP can hold"' \
     '    FieldControl{"Player3HP", "txtPlayer3HP", {3360, 1560, 975, 285}, kAnyLength,
-                 "Label1", 2,     "Player 3 HP", {3360, 1320, 1335, 255}},'
+                 "Label1", 2,     "Player 3 HP", {3360, 1320, 1335, 255},
+                 "%1, the most Player 3 HP can hold", "%1, the least Player 3 HP can hold"},'
 
 # The probe beside the copy, with the tests' own fixtures.
 cat >"$work/CMakeLists.txt" <<CMAKE

@@ -121,8 +121,66 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Description), description);
     }
 
+    // A screen reader reads a box's line as far as its text attribute runs
+    // reach (Orca 43 does): each offset lies in one run over the whole text,
+    // so the last character is read too. The same holds for a line edit
+    // that Qt's own dialogs make.
+    void aBoxReadsAsOneRunOfText_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("four digits") << "txtPlayer1HP"
+                                     << "1234";
+        QTest::newRow("one digit") << "txtBeans"
+                                   << "7";
+        QTest::newRow("empty") << "txtPlayer2HP"
+                               << "";
+        QTest::newRow("a dialog's box") << ""
+                                        << "good.zs1";
+    }
+
+    void aBoxReadsAsOneRunOfText() {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QLineEdit other;
+        QLineEdit *edit = box.isEmpty() ? &other : Box(box);
+        edit->setText(text);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(edit);
+        QVERIFY(accessible != nullptr);
+        QAccessibleTextInterface *reading = accessible->textInterface();
+        QVERIFY(reading != nullptr);
+        QVERIFY(accessible->editableTextInterface() != nullptr);
+        QCOMPARE(accessible->text(QAccessible::Value), text);
+        QCOMPARE(reading->characterCount(), text.size());
+        for (int offset = 0; offset <= text.size(); ++offset) {
+            int start = -1;
+            int end = -1;
+            reading->attributes(offset, &start, &end);
+            QCOMPARE(QStringLiteral("[%1,%2] at %3").arg(start).arg(end).arg(offset),
+                     QStringLiteral("[0,%1] at %2").arg(text.size()).arg(offset));
+            QCOMPARE(reading->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), text);
+        }
+        QCOMPARE(reading->text(0, reading->characterCount()), text);
+    }
+
+    // What a screen reader changes in a box goes through the field's rule
+    // as typing does.
+    void aBoxEditedByAScreenReaderKeepsItsRule() {
+        QLineEdit *edit = Box(QStringLiteral("txtBeans"));
+        edit->setText(QStringLiteral("25"));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(edit);
+        accessible->editableTextInterface()->insertText(2, QStringLiteral("9"));
+        QCOMPARE(edit->text(), QStringLiteral("255"));
+        accessible->editableTextInterface()->replaceText(0, 3, QStringLiteral("999"));
+        QCOMPARE(edit->text(), QStringLiteral("255"));
+        accessible->editableTextInterface()->deleteText(0, 1);
+        QCOMPARE(edit->text(), QStringLiteral("55"));
+        accessible->textInterface()->setSelection(0, 0, 1);
+        QCOMPARE(edit->selectedText(), QStringLiteral("5"));
+    }
+
     // Typed text, and the texts spoken while it is typed: each time a rule
-    // puts another text in place of the one typed, and only then.
+    // puts another text in place of the one typed, and only then, saying
+    // which bound of which field the box now holds.
     void aCorrectionIsSpoken_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
@@ -131,14 +189,17 @@ private slots:
             QTest::addRow("%s \"%s\"", box, typed)
                 << QString::fromLatin1(box) << QString::fromLatin1(typed) << spoken;
         };
-        row("txtBeans", "999", {"255"});
-        row("txtBeans", "-5", {"0"});
+        row("txtBeans", "999", {"255, the most Beans can hold"});
+        row("txtBeans", "-5", {"0, the least Beans can hold"});
         row("txtBeans", "25", {});
         row("txtBeans", "abc", {});
-        row("txtPlayer1HP", "40000", {"32767"});
-        row("txtPlayer2HP", "0", {"1"});
-        row("txtPlayer1HP", "abc", {"1"});                  // "a" becomes "1", then "bc" follows
-        row("txtPlayer2HP", "400009", {"32767", "32767"});  // the same text, heard twice
+        row("txtPlayer1HP", "40000", {"32767, the most Player 1 HP can hold"});
+        row("txtPlayer2HP", "0", {"1, the least Player 2 HP can hold"});
+        // "a" becomes "1", then "bc" follows
+        row("txtPlayer1HP", "abc", {"1, the least Player 1 HP can hold"});
+        // the same text, heard twice
+        row("txtPlayer2HP", "400009",
+            {"32767, the most Player 2 HP can hold", "32767, the most Player 2 HP can hold"});
         row("txtPlayer1HP", "32767", {});
     }
 
@@ -160,29 +221,33 @@ private slots:
 
     // Going on to the next menu, Qt's menu bar gives the focus back to the
     // text box after it has highlighted the new menu's entry; the entry is
-    // the last to get the focus all the same.
+    // the last to get the focus all the same. Each menu reached is named,
+    // once, after its entry has the focus.
     void theHighlightedMenuEntryKeepsTheFocus_data() {
         QTest::addColumn<QList<QKeyCombination>>("keys");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("F10") << QList<QKeyCombination>{Qt::Key_F10} << "menu item: File";
-        QTest::newRow("F10, Right")
-            << QList<QKeyCombination>{Qt::Key_F10, Qt::Key_Right} << "menu item: About";
+        QTest::addColumn<QStringList>("named");
+        const QKeyCombination alt_f(Qt::AltModifier, Qt::Key_F);
+        QTest::newRow("F10") << QList<QKeyCombination>{Qt::Key_F10} << "menu item: File"
+                             << QStringList{"File menu"};
+        QTest::newRow("F10, Right") << QList<QKeyCombination>{Qt::Key_F10, Qt::Key_Right}
+                                    << "menu item: About" << QStringList{"File menu", "Help menu"};
         QTest::newRow("F10, Right, Right")
             << QList<QKeyCombination>{Qt::Key_F10, Qt::Key_Right, Qt::Key_Right}
-            << "menu item: Load";
-        QTest::newRow("F10, Down")
-            << QList<QKeyCombination>{Qt::Key_F10, Qt::Key_Down} << "menu item: Load";
-        QTest::newRow("Alt+F") << QList<QKeyCombination>{QKeyCombination(Qt::AltModifier,
-                                                                         Qt::Key_F)}
-                               << "menu item: Load";
+            << "menu item: Load" << QStringList{"File menu", "Help menu", "File menu"};
+        QTest::newRow("F10, Down") << QList<QKeyCombination>{Qt::Key_F10, Qt::Key_Down}
+                                   << "menu item: Load" << QStringList{"File menu"};
+        QTest::newRow("Alt+F") << QList<QKeyCombination>{alt_f} << "menu item: Load"
+                               << QStringList{"File menu"};
         QTest::newRow("Alt+F, Left")
-            << QList<QKeyCombination>{QKeyCombination(Qt::AltModifier, Qt::Key_F), Qt::Key_Left}
-            << "menu item: About";
+            << QList<QKeyCombination>{alt_f, Qt::Key_Left} << "menu item: About"
+            << QStringList{"File menu", "Help menu"};
     }
 
     void theHighlightedMenuEntryKeepsTheFocus() {
         QFETCH(QList<QKeyCombination>, keys);
         QFETCH(QString, focus);
+        QFETCH(QStringList, named);
         if (!QAccessible::isActive()) {
             QSKIP("Qt sends no accessibility events without a bridge, as offscreen");
         }
@@ -193,9 +258,11 @@ private slots:
                                   : QApplication::focusWidget();
             QTest::keyClick(target, key.key(), key.keyboardModifiers());
             QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+            QCoreApplication::processEvents();
         }
         QCoreApplication::processEvents();
         QTRY_COMPARE(focused.isEmpty() ? QString() : focused.last(), focus);
+        QCOMPARE(spoken, named);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu != nullptr);
         // The menu is named as its entry in the menu bar.

@@ -23,6 +23,7 @@
 #include "about_box.h"
 #include "about_command.h"
 #include "editor_message_text.h"
+#include "editor_window_adapter.h"
 #include "fake_editor_ports.h"
 #include "find_control.h"
 #include "main_form.h"
@@ -237,6 +238,39 @@ private slots:
         QVERIFY(!open.ShowOpen());
         QVERIFY2(buttons.contains(cancel), qPrintable(buttons.join(' ')));
         QCOMPARE(title == QStringLiteral("Open a Korvane - Quellmark .zs* file"), !translated);
+    }
+
+    // What a screen reader says of a correction, worded for the field and
+    // its bound in each language.
+    void aCorrectionIsSaidInTheLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("most");   // Beans held at 255
+        QTest::addColumn<QString>("least");  // Player 2 HP held at 1
+        QTest::newRow("C") << "C"
+                           << "255, the most Beans can hold"
+                           << "1, the least Player 2 HP can hold";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "255, der Höchstwert für Bohnen"
+                               << "1, der Mindestwert für Spieler 2 LP";
+        QTest::newRow("fr_FR") << "fr_FR"
+                               << "255, le nombre maximal de haricots"
+                               << "1, le minimum de PV du joueur 2";
+        QTest::newRow("es_ES") << "es_ES"
+                               << "255, el máximo de frijoles"
+                               << "1, el mínimo de PV del jugador 2";
+        QTest::newRow("ja_JP") << "ja_JP"
+                               << "255、マメの上限です"
+                               << "1、2P 体力の下限です";
+    }
+
+    void aCorrectionIsSaidInTheLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QString, most);
+        QFETCH(QString, least);
+        const std::unique_ptr<Translations> translations = Load(locale);
+        translations->Install();
+        QCOMPARE(CorrectionSentence(FieldIndex("Beans"), QStringLiteral("255")), most);
+        QCOMPARE(CorrectionSentence(FieldIndex("Player2HP"), QStringLiteral("1")), least);
     }
 
     // No text that the user reads is left in English in a language that

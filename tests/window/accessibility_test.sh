@@ -3,10 +3,11 @@
 # SPDX-License-Identifier: MIT
 # What a screen reader is told, read back over AT-SPI from the built editor
 # in a real X server: each text box's range in its description, the text
-# that a field rule puts in place of what was typed, and the menus and
-# their highlighted entries as the keyboard opens them. The test starts its
-# own accessibility bus on its own session bus, and turns accessibility on
-# there as a screen reader does.
+# that a field rule puts in place of what was typed, said as such, and the
+# menus and their highlighted entries as the keyboard opens them. The test
+# starts its own accessibility bus on its own session bus, and turns
+# accessibility on there as a screen reader does. What Orca itself speaks
+# of it is orca_speech_test.sh's.
 set -euo pipefail
 editor=$(realpath "$1")
 probe="$(dirname "$0")/atspi_probe.py"
@@ -94,13 +95,14 @@ type_text "25"
 sleep 1
 ! spoken "$at" '.*' || fail "a value that no rule changed was announced: $(since "$at")"
 
-step "a value that the rule holds at the maximum is announced as the new text"
+step "a value that the rule holds at the maximum is announced as such"
 keys ctrl+a
 at=$(mark)
 type_text "999"
+held='255, the most Beans can hold'
 # shellcheck disable=SC2317  # called by wait_for
-announced() { spoken "$at" 255 >/dev/null; }
-wait_for announced || fail "255 was not announced: $(since "$at")"
+announced() { spoken "$at" "$held" >/dev/null; }
+wait_for announced || fail "'$held' was not announced: $(since "$at")"
 [ "$(spoken "$at" '.*' | wc -l)" = 1 ] || fail "announced more than once: $(spoken "$at" '.*')"
 # The range stays in the description.
 wait_for fields_described || fail "after the correction: $(/usr/bin/python3 "$probe" fields 2>&1)"

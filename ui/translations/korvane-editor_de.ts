@@ -255,6 +255,37 @@
         <source>Beans</source>
         <translation>Bohnen</translation>
     </message>
+    <message>
+        <source>%1, the most Player 1 HP can hold</source>
+        <translation>%1, der Höchstwert für Spieler 1 LP</translation>
+    </message>
+    <message>
+        <source>%1, the least Player 1 HP can hold</source>
+        <translation>%1, der Mindestwert für Spieler 1 LP</translation>
+    </message>
+    <message>
+        <source>%1, the most Player 2 HP can hold</source>
+        <translation>%1, der Höchstwert für Spieler 2 LP</translation>
+    </message>
+    <message>
+        <source>%1, the least Player 2 HP can hold</source>
+        <translation>%1, der Mindestwert für Spieler 2 LP</translation>
+    </message>
+    <message>
+        <source>%1, the most Beans can hold</source>
+        <translation>%1, der Höchstwert für Bohnen</translation>
+    </message>
+    <message>
+        <source>%1, the least Beans can hold</source>
+        <translation>%1, der Mindestwert für Bohnen</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::MenuSpeech</name>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menü „%1“</translation>
+    </message>
 </context>
 <context>
     <name>korvane::OpenFileDialog</name>

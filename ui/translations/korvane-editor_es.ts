@@ -255,6 +255,37 @@
         <source>Beans</source>
         <translation>Frijoles</translation>
     </message>
+    <message>
+        <source>%1, the most Player 1 HP can hold</source>
+        <translation>%1, el máximo de PV del jugador 1</translation>
+    </message>
+    <message>
+        <source>%1, the least Player 1 HP can hold</source>
+        <translation>%1, el mínimo de PV del jugador 1</translation>
+    </message>
+    <message>
+        <source>%1, the most Player 2 HP can hold</source>
+        <translation>%1, el máximo de PV del jugador 2</translation>
+    </message>
+    <message>
+        <source>%1, the least Player 2 HP can hold</source>
+        <translation>%1, el mínimo de PV del jugador 2</translation>
+    </message>
+    <message>
+        <source>%1, the most Beans can hold</source>
+        <translation>%1, el máximo de frijoles</translation>
+    </message>
+    <message>
+        <source>%1, the least Beans can hold</source>
+        <translation>%1, el mínimo de frijoles</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::MenuSpeech</name>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menú %1</translation>
+    </message>
 </context>
 <context>
     <name>korvane::OpenFileDialog</name>

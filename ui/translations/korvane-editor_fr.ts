@@ -255,6 +255,37 @@
         <source>Beans</source>
         <translation>Haricots</translation>
     </message>
+    <message>
+        <source>%1, the most Player 1 HP can hold</source>
+        <translation>%1, le maximum de PV du joueur 1</translation>
+    </message>
+    <message>
+        <source>%1, the least Player 1 HP can hold</source>
+        <translation>%1, le minimum de PV du joueur 1</translation>
+    </message>
+    <message>
+        <source>%1, the most Player 2 HP can hold</source>
+        <translation>%1, le maximum de PV du joueur 2</translation>
+    </message>
+    <message>
+        <source>%1, the least Player 2 HP can hold</source>
+        <translation>%1, le minimum de PV du joueur 2</translation>
+    </message>
+    <message>
+        <source>%1, the most Beans can hold</source>
+        <translation>%1, le nombre maximal de haricots</translation>
+    </message>
+    <message>
+        <source>%1, the least Beans can hold</source>
+        <translation>%1, le nombre minimal de haricots</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::MenuSpeech</name>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menu %1</translation>
+    </message>
 </context>
 <context>
     <name>korvane::OpenFileDialog</name>

@@ -255,6 +255,37 @@
         <source>Beans</source>
         <translation>マメ</translation>
     </message>
+    <message>
+        <source>%1, the most Player 1 HP can hold</source>
+        <translation>%1、1P 体力の上限です</translation>
+    </message>
+    <message>
+        <source>%1, the least Player 1 HP can hold</source>
+        <translation>%1、1P 体力の下限です</translation>
+    </message>
+    <message>
+        <source>%1, the most Player 2 HP can hold</source>
+        <translation>%1、2P 体力の上限です</translation>
+    </message>
+    <message>
+        <source>%1, the least Player 2 HP can hold</source>
+        <translation>%1、2P 体力の下限です</translation>
+    </message>
+    <message>
+        <source>%1, the most Beans can hold</source>
+        <translation>%1、マメの上限です</translation>
+    </message>
+    <message>
+        <source>%1, the least Beans can hold</source>
+        <translation>%1、マメの下限です</translation>
+    </message>
+</context>
+<context>
+    <name>korvane::MenuSpeech</name>
+    <message>
+        <source>%1 menu</source>
+        <translation>%1 メニュー</translation>
+    </message>
 </context>
 <context>
     <name>korvane::OpenFileDialog</name>

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvane editor developers
+# SPDX-License-Identifier: MIT
+# What Orca speaks of the editor, read from Orca's debug log (its SPEECH
+# OUTPUT lines; no synthesizer is needed for them): a box's whole value as
+# Tab reaches it, a held value said as such, and the menu reached with F10
+# and Right. Orca runs on the test's own X server and accessibility bus,
+# with a settings folder of its own, and speaks to no speech server. Only
+# the program's words are checked, in their order: Orca's own phrasing
+# (roles, "selected", key names) differs between its releases.
+# accessibility_test.sh checks what the editor tells any screen reader.
+set -euo pipefail
+editor=$(realpath "$1")
+
+. "$(dirname "$0")/../../scripts/shell_helpers.sh"
+command -v orca >/dev/null || skip "Orca is not installed (scripts/packages.sh installs it)"
+# Orca runs once per user, and a second one would not start: the user's own
+# screen reader is never replaced.
+other=$(pgrep -u "$(id -u)" -x orca || true)
+[ -z "$other" ] || skip "another Orca runs for this user (process $other)"
+
+. "$(dirname "$0")/../../scripts/x-session.sh"
+korvane_start_x korvane-orca-test 1024x768x24 wm
+work=$korvane_work
+. "$(dirname "$0")/window_driving.sh"
+
+step "Orca on the test's own accessibility bus"
+korvane_start_accessibility_bus
+mkdir -p "$work/orca"
+# No speech server, braille or sounds: what Orca would say is in its log.
+cat >"$work/orca/user-settings.conf" <<'JSON'
+{"general": {"speechServerFactory": "", "enableBraille": false, "enableSound": false},
+ "profiles": {"default": {"profile": ["Default", "default"]}},
+ "keybindings": {}, "pronunciations": {}}
+JSON
+log="$work/orca.debug"
+# Orca writes its log through a buffer, line by line only to a terminal:
+# script(1) gives it one, and copies what it writes to the log.
+script --quiet --flush --command \
+    "exec orca -u '$work/orca' --debug-file /dev/stdout" /dev/null </dev/null >"$log" 2>&1 &
+korvane_pids+=($!)
+
+# The texts of the SPEECH OUTPUT lines, one a line; after MARK, a count of
+# such lines, where given.
+speech() {
+    tr -d '\r' <"$log" | sed -n "s/.*SPEECH OUTPUT: '\([^']*\)'.*/\1/p" |
+        tail -n "+$((${1:-0} + 1))"
+}
+mark() { speech | wc -l; }
+# shellcheck disable=SC2317  # called by wait_for
+orca_speaks() { [ "$(mark)" -gt 0 ]; }
+wait_for orca_speaks || fail "Orca did not start: $(tail -n 5 "$log")"
+
+# said_in_order MARK TEXT...: each TEXT, as whole words, in a line spoken
+# after MARK, each after the one before (other lines may come between).
+said_in_order() {
+    local at=$1 line text
+    shift
+    text=$1
+    while IFS= read -r line; do
+        if grep -qE "(^|[^[:alnum:]])$text([^[:alnum:]]|\$)" <<<"$line"; then
+            shift
+            [ $# -gt 0 ] || return 0
+            text=$1
+        fi
+    done < <(speech "$at")
+    return 1
+}
+# expect_said MARK WHAT TEXT...: waits for the texts, in order; fails with
+# what Orca said instead.
+expect_said() {
+    local at=$1 what=$2
+    shift 2
+    wait_for said_in_order "$at" "$@" ||
+        fail "$what: Orca did not say $(printf '"%s" ' "$@")but: $(speech "$at" | paste -sd '|')"
+}
+
+start_editor "$editor"
+expect_said 0 "the window" "Korvane - Quellmark"
+
+step "Tab into a box that holds 1234: its name, its whole value, its range"
+keys Tab ctrl+a
+type_text "1234"
+keys shift+Tab
+sleep 1
+at=$(mark)
+keys Tab
+expect_said "$at" "Tab" "Player 1 HP" "1234" "1 to 32767"
+! said_in_order "$at" "123" || fail "Orca read the value cut off: $(speech "$at" | paste -sd '|')"
+
+step "a held value is said to be held, once"
+keys Tab Tab
+expect_said "$at" "Tab to Beans" "Beans" "0 to 255"
+at=$(mark)
+keys ctrl+a
+type_text "999"
+held='255, the most Beans can hold'
+expect_said "$at" "999 typed into Beans" "$held"
+sleep 1
+[ "$(speech "$at" | grep -cF "$held")" = 1 ] ||
+    fail "the correction was said more than once: $(speech "$at" | paste -sd '|')"
+
+step "F10 and Right: the menu bar's File menu, then the Help menu and its About"
+at=$(mark)
+keys F10
+expect_said "$at" F10 "File" "File menu"
+at=$(mark)
+keys Right
+expect_said "$at" Right "About" "Help menu"
+keys Escape Escape
+
+# The question before a file without the emulator's header belongs here:
+# its whole text, not cut off by the echo of the key that opened it.
+
+echo "PASS"
