@@ -8,9 +8,11 @@
 # exactly what is missing and stops.
 
 # Building and starting the editor.
-# (lrelease and lupdate make the translations; Qt's own are loaded at start.)
+# (lrelease and lupdate make the translations; Qt's own are loaded at start.
+# gettext's msgfmt translates the desktop entry, the metainfo and the MIME
+# type, the XML by the ITS rules that appstream and shared-mime-info ship.)
 KORVANE_BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev libxcb1-dev qt6-wayland fonts-liberation2
-    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n"
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext appstream shared-mime-info"
 # Building the Debian package.
 KORVANE_PACKAGE_PACKAGES="dpkg-dev file binutils"
 # The formats' own tools, which make the archives that the core must refuse.

@@ -14,7 +14,7 @@ source_dir=$(realpath "$1")
 . "$source_dir/scripts/shell_helpers.sh"
 work=$(realpath -m "$2")
 rm -rf "$work" && mkdir -p "$work/source"
-for part in CMakeLists.txt core ui packaging resources LICENSE; do
+for part in CMakeLists.txt core ui packaging po resources LICENSE; do
     cp -r "$source_dir/$part" "$work/source/"
 done
 

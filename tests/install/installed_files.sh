@@ -54,6 +54,22 @@ korvane_check_installed_files() {
         "MimeType=$KORVANE_MIME_TYPE;"; do
         grep -qx "$key" "$entry" || problem="$key is not in the desktop entry"
     done
+    # What menus, software centres and file managers show of the program,
+    # in each of its languages: translated, and not the English text.
+    local language english translated
+    for language in $KORVANE_LANGUAGES; do
+        for key in Name GenericName Comment Keywords; do
+            english=$(sed -n "s/^$key=//p" "$entry")
+            translated=$(sed -n "s/^$key\[$language\]=//p" "$entry")
+            [ -n "$translated" ] && [ "$translated" != "$english" ] ||
+                problem="the desktop entry's $key is not translated into $language"
+        done
+        # A list, each item closed by a semicolon, which the validator
+        # doesn't check in translations.
+        [[ "$translated" == *';' ]] || problem="Keywords[$language] does not end with ';'"
+    done
+    korvane_check_xml_translations "$metainfo" "$prefix/share/mime/packages/$KORVANE_ID.xml" \
+        >"$prefix.translations" 2>&1 || problem=$(cat "$prefix.translations")
     grep -q "<mediatype>$KORVANE_MIME_TYPE</mediatype>" "$metainfo" ||
         problem="the metainfo names no media type"
     grep -q "<mime-type type=\"$KORVANE_MIME_TYPE\">" "$prefix/share/mime/packages/$KORVANE_ID.xml" ||
@@ -92,4 +108,44 @@ korvane_check_installed_files() {
     zcat "$prefix/share/man/man1/korvane-editor.1.gz" | grep -q '^\.TH KORVANE-EDITOR 1' ||
         problem="the manual page"
     [ -z "$problem" ] || { echo "$problem" >&2; return 1; }
+}
+
+# korvane_check_xml_translations METAINFO MIME_PACKAGE: prints each text of
+# the metainfo (name, summary, every paragraph of the descriptions) and of
+# the MIME type (its comment) that a language of KORVANE_LANGUAGES lacks or
+# has left in English, and fails if there is one.
+korvane_check_xml_translations() {
+    # shellcheck disable=SC2086 # the languages, one argument each
+    /usr/bin/python3 - "$1" "$2" $KORVANE_LANGUAGES <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+
+LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+MIME = "{http://www.freedesktop.org/standards/shared-mime-info}"
+metainfo, mime, *languages = sys.argv[1:]
+component = ET.parse(metainfo).getroot()
+mime_type = ET.parse(mime).getroot().find(MIME + "mime-type")
+places = [(component, "name"), (component, "summary"), (component.find("description"), "p"),
+          (component.find("releases/release/description"), "p"), (mime_type, MIME + "comment")]
+problems = []
+for parent, tag in places:
+    if parent is None:
+        problems.append(f"no parent of <{tag}>")
+        continue
+    where = f"<{tag.split('}')[-1]}> of <{parent.tag.split('}')[-1]}>"
+
+    def texts(language):
+        return [" ".join("".join(e.itertext()).split())
+                for e in parent.findall(tag) if e.get(LANG) == language]
+    english = texts(None)
+    if not english:
+        problems.append(f"no English {where}")
+    for language in languages:
+        translated = texts(language)
+        if len(translated) != len(english) or set(translated) & set(english):
+            problems.append(f"{where} in {language}: {translated}")
+for problem in problems:
+    print(problem)
+sys.exit(1 if problems else 0)
+PY
 }

@@ -2,10 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The Korvane editor developers
 # SPDX-License-Identifier: MIT
 # Installs the editor into a temporary prefix that is on no PATH and checks
-# what lands there: the desktop entry and the AppStream metadata validate,
-# the icons have their sizes and transparency, the licence, changelog and
-# manual page are where Debian keeps them, the desktop types save states by
-# their content, and the entry starts the program on a file.
+# what lands there: the desktop entry and the AppStream metadata validate
+# and are translated, the icons have their sizes and transparency, the
+# licence, changelog and manual page are where Debian keeps them, the
+# desktop types save states by their content and names the type in each
+# language, and the entry starts the program on a file.
 #   prefix_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$(realpath "$1")
@@ -51,6 +52,24 @@ for file in state.zst state.zs1 other.zs9 packed.zst; do
     [ "$file" = packed.zst ] && expected=application/zstd
     [ "$(type_of "$types/$file")" = "$expected" ] ||
         fail "$file is typed $(type_of "$types/$file"), not $expected"
+done
+
+# File managers name the type in the desktop's language, from the prefix's
+# MIME database; in English where the program speaks no other.
+describe_type() {
+    XDG_DATA_HOME="$korvane_work/no-data" XDG_DATA_DIRS="$prefix/share:/usr/share" LANGUAGE=$1 \
+        /usr/bin/python3 -c 'import sys, gi
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio
+print(Gio.content_type_get_description(sys.argv[1]))' "$KORVANE_MIME_TYPE"
+}
+english=$(describe_type en)
+[ "$english" = "ZSNES save state" ] || fail "the type's English name: $english"
+for language in $KORVANE_LANGUAGES; do
+    named=$(describe_type "$language")
+    if [ -z "$named" ] || [ "$named" = "$english" ]; then
+        fail "the type's name in $language: $named"
+    fi
 done
 
 # Started as a menu starts it, through the installed desktop entry and
