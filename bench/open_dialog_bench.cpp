@@ -12,6 +12,8 @@
 // STATE is a save state of the folder, loaded first; ENTRIES is how many
 // rows the folder's listing has once it is complete.
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -22,8 +24,6 @@
 #include <QFileSystemModel>
 #include <QTimer>
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "core_file_name.h"
 #include "main_form.h"
