@@ -48,6 +48,7 @@ content_read() {
         index($0, "korvane-bench-load") {counting = 1; next}
         index($0, "korvane-bench-listed") {counting = 0}
         !counting {next}
+        {gsub(/"\/\/+/, "\"/")}  # Qt may name a path "//tmp/..."
         /openat\(/ && index($0, "\"" folder) && !/ENOENT/ {opened++}
         /(read|pread64)\([0-9]+</ {
             start = index($0, "<") + 1
