@@ -22,8 +22,13 @@ QFont DialogFont(qreal point_size, bool bold = false);
 // dozens of reference ideographs of the Japanese face to measure its
 // heights; they lie all over the 4 MB font file, and each one read maps
 // 64 KiB of it (the kernel maps the pages around a page read): 1.8 MiB more
-// resident memory at the start, for what the window never shows.
+// resident memory at the start, for what the window never shows. Windows
+// draws the text itself, as it always has.
+#ifdef Q_OS_WIN
+inline constexpr QFont::HintingPreference kTextHinting = QFont::PreferDefaultHinting;
+#else
 inline constexpr QFont::HintingPreference kTextHinting = QFont::PreferFullHinting;
+#endif
 
 // The application's font (menus, Qt's dialogs) hinted as kTextHinting says.
 // Called once the application object exists.
