@@ -4,6 +4,7 @@
 #include "appearance.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHash>
 #include <QWidget>
 #include <algorithm>
@@ -46,7 +47,14 @@ QFont DialogFont(qreal point_size, bool bold) {
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(point_size);
     font.setBold(bold);
+    font.setHintingPreference(kTextHinting);
     return font;
+}
+
+void HintApplicationFont() {
+    QFont font = QGuiApplication::font();
+    font.setHintingPreference(kTextHinting);
+    QGuiApplication::setFont(font);
 }
 
 QIcon ProgramIcon() {

@@ -14,8 +14,27 @@ class QWidget;
 namespace korvane {
 
 // "MS Sans Serif" at the given size, or the nearest sans-serif face where
-// the desktop has no such face.
+// the desktop has no such face; hinted as kTextHinting says.
 QFont DialogFont(qreal point_size, bool bold = false);
+
+// How every text of the program is hinted: by each face's own instructions
+// (Liberation Sans and VL Gothic have them), in crisp stems as the windows
+// were drawn. The desktop's usual light hinting goes through FreeType's
+// autohinter instead, which, at the first Japanese character drawn, loads
+// dozens of reference ideographs of the Japanese face to measure its
+// heights; they lie all over the 4 MB font file, and each one read maps
+// 64 KiB of it (the kernel maps the pages around a page read): 1.8 MiB more
+// resident memory at the start, for what the window never shows. Windows
+// draws the text itself, as it always has.
+#ifdef Q_OS_WIN
+inline constexpr QFont::HintingPreference kTextHinting = QFont::PreferDefaultHinting;
+#else
+inline constexpr QFont::HintingPreference kTextHinting = QFont::PreferFullHinting;
+#endif
+
+// The application's font (menus, Qt's dialogs) hinted as kTextHinting says.
+// Called once the application object exists.
+void HintApplicationFont();
 
 // The program icon, at 16 x 16 and 32 x 32 pixels.
 QIcon ProgramIcon();

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include "appearance.h"
 #include "application_identity.h"
 #include "command_line.h"
 #include "main_form.h"
@@ -55,6 +56,7 @@ int main(int argc, char *argv[]) {
     korvane::WatchForPlatformFailure(translations);
     QApplication app(qt_argc, argv);
     korvane::EndPlatformFailureWatch();
+    korvane::HintApplicationFont();
     translations.Install();
     korvane::SetApplicationIdentity();
     korvane::MainForm form;

@@ -12,6 +12,7 @@
 #include <QImage>
 
 #include "core_file_name.h"
+#include "name_only_icon_provider.h"
 #include "open_file_dialog_adapter.h"
 
 namespace korvane {
@@ -59,6 +60,7 @@ OpenFileDialogAdapter::~OpenFileDialogAdapter() {
 bool OpenFileDialogAdapter::ShowOpen() {
     if (!dialog_) {
         dialog_ = new QFileDialog(owner_);
+        ListByNameOnly(dialog_);
         dialog_->setObjectName(QStringLiteral("ComDlg"));
         dialog_->setAcceptMode(QFileDialog::AcceptOpen);
         dialog_->setFileMode(QFileDialog::ExistingFile);
