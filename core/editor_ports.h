@@ -74,12 +74,4 @@ public:
     virtual void FieldCorrected(std::size_t field) = 0;
 };
 
-class ProgramExit {
-public:
-    virtual ~ProgramExit() = default;
-
-    // Ends the program at once, whatever windows are open.
-    virtual void EndProgram() = 0;
-};
-
 }  // namespace korvane

@@ -11,10 +11,6 @@ namespace korvane {
 EditorSession::EditorSession(const EditorPorts &ports, FileAccess &files)
     : ports_(ports), files_(files) {}
 
-void EditorSession::WindowLoad() {
-    ports_.save.SetEnabled(false);
-}
-
 void EditorSession::Load() {
     OpenFileDialog &dialog = ports_.open_dialog;
     dialog.SetDialogTitle(kOpenDialogTitle);
@@ -121,10 +117,6 @@ void EditorSession::Save() {
         ShowValueOf(i);
     }
     UpdateModified();
-}
-
-void EditorSession::Exit() {
-    ports_.program.EndProgram();
 }
 
 void EditorSession::FieldTextChanged(std::size_t field) {

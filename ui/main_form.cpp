@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
@@ -78,8 +79,7 @@ MainForm::MainForm(const MainFormPorts &ports, QWidget *parent)
     save_item_ = std::make_unique<MenuItemAdapter>(mnu_save_);
     window_ = std::make_unique<EditorWindowAdapter>(this, field_edits_);
     session_ = std::make_unique<EditorSession>(
-        EditorPorts{TextBoxes(field_boxes_), *save_item_, *open_dialog, *messages_, *window_,
-                    program_},
+        EditorPorts{TextBoxes(field_boxes_), *save_item_, *open_dialog, *messages_, *window_},
         ports.files != nullptr ? *ports.files : SystemFileAccess());
 
     // The events, each running one operation. A text box's change event, for
@@ -97,8 +97,8 @@ MainForm::MainForm(const MainFormPorts &ports, QWidget *parent)
         edit->installEventFilter(this);
     }
 
-    // The window's load event: before the window is first shown.
-    session_->WindowLoad();
+    // Save has nothing to write into until a Load has read a file.
+    mnu_save_->setEnabled(false);
 }
 
 MainForm::~MainForm() = default;
@@ -245,7 +245,9 @@ void MainForm::CreateMenus() {
 
     connect(mnu_load, &QAction::triggered, this, [this] { session_->Load(); });
     connect(mnu_save_, &QAction::triggered, this, [this] { session_->Save(); });
-    connect(mnu_exit, &QAction::triggered, this, [this] { session_->Exit(); });
+    // Leaving the event loop closes every window of the program, the About
+    // window too, and saves nothing.
+    connect(mnu_exit, &QAction::triggered, &QCoreApplication::quit);
     connect(mnu_about, &QAction::triggered, this, [] { ShowAboutBox(); });
 
     // F10 takes the keyboard to the menu bar, as on Windows and the common

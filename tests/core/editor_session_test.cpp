@@ -34,7 +34,6 @@ protected:
         for (std::size_t i = 0; i < kFieldCount; ++i) {
             boxes[i].on_change = [this, i](FakeTextBox &) { session.FieldTextChanged(i); };
         }
-        session.WindowLoad();
     }
 
     std::string PutSaveState(const std::string &name, const FieldBytes &fields,
@@ -67,22 +66,11 @@ protected:
     FakeOpenFileDialog dialog;
     FakeMessageDialog messages;
     FakeEditorWindow window;
-    FakeProgramExit program;
     MemoryFileAccess files;
     EditorSession session{{TextBoxes(boxes, std::make_index_sequence<kFieldCount>()), save_item,
-                           dialog, messages, window, program},
+                           dialog, messages, window},
                           files};
 };
-
-TEST_F(EditorSessionTest, WindowLoadOnlyDisablesSave) {
-    EXPECT_FALSE(save_item.enabled);
-    EXPECT_EQ(dialog.shown, 0);
-    EXPECT_EQ(files.opens(), 0);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"", "", ""}));
-    for (const FakeTextBox &box : boxes) {
-        EXPECT_EQ(box.changes, 0);
-    }
-}
 
 TEST_F(EditorSessionTest, LoadAsksForASaveStateAndShowsItsValues) {
     LoadFile(PutSaveState("/saves/game.zs1", {77, 0x2C, 0x01, 0xFF, 0x7F}));
@@ -346,8 +334,7 @@ TEST_F(EditorSessionTest, TwoEditorsOnOneFileDoNotSilentlyUndoEachOther) {
                          other_save,
                          other_dialog,
                          other_messages,
-                         other_window,
-                         program},
+                         other_window},
                         files};
     const std::string name = PutSaveState("/saves/game.zs1", {3, 4, 0, 5, 0});
     LoadFile(name);
@@ -549,19 +536,6 @@ TEST_F(EditorSessionTest, ATextOutOfRangeIsNeverWrittenWrappedOrClamped) {
     EXPECT_EQ(messages.shown[0].message.id, EditorMessage::Id::kOutOfRange);
     EXPECT_EQ(messages.shown[0].message.file_name, name);
     EXPECT_TRUE(files.Bytes(name) == before);
-}
-
-TEST_F(EditorSessionTest, ExitEndsTheProgramWithoutWriting) {
-    const std::string name = PutSaveState("/saves/game.zs1", {3, 4, 0, 5, 0});
-    LoadFile(name);
-    const std::vector<std::uint8_t> before = files.Bytes(name);
-    beans.SetText("99");
-
-    session.Exit();
-
-    EXPECT_EQ(program.ended, 1);
-    EXPECT_TRUE(files.Bytes(name) == before);
-    EXPECT_TRUE(messages.shown.empty());
 }
 
 }  // namespace

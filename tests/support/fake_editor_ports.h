@@ -77,16 +77,11 @@ public:
     std::vector<std::size_t> corrected;
 };
 
+// Disabled at first, as the window's Save is until a Load succeeds.
 class FakeMenuItem final : public MenuItem {
 public:
     void SetEnabled(bool enabled) override { this->enabled = enabled; }
-    bool enabled = true;
-};
-
-class FakeProgramExit final : public ProgramExit {
-public:
-    void EndProgram() override { ++ended; }
-    int ended = 0;
+    bool enabled = false;
 };
 
 }  // namespace korvane::testing

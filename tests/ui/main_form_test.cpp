@@ -296,10 +296,19 @@ private slots:
         QCOMPARE(QKeySequence::mnemonic(bar[0]->text()), QKeySequence(Qt::ALT | Qt::Key_F));
         QVERIFY(QKeySequence::mnemonic(bar[1]->text()).isEmpty());
         QVERIFY(QKeySequence::mnemonic(Action("mnuAbout")->text()).isEmpty());
-        // The window-load command has run before the window was shown.
         QVERIFY(!Action("mnuSave")->isEnabled());
         QVERIFY(Action("mnuLoad")->isEnabled());
         QVERIFY(Action("mnuExit")->isEnabled());
+    }
+
+    // Save has nothing to write into before a Load, from the window's
+    // first showing on.
+    void saveIsDisabledBeforeTheWindowFirstShows() {
+        const MainForm unshown(MainFormPorts{&dialog_, &messages_, &files_});
+        QVERIFY(!unshown.isVisible());
+        const auto *save = unshown.findChild<QAction *>(QStringLiteral("mnuSave"));
+        QVERIFY(save != nullptr);
+        QVERIFY(!save->isEnabled());
     }
 
     void altFThenLLoads() {
