@@ -23,6 +23,7 @@
 #include "about_box.h"
 #include "appearance.h"
 #include "controls.h"
+#include "editor_message_text.h"
 #include "field_box.h"
 #include "field_controls.h"
 #include "field_layout.h"
@@ -58,7 +59,7 @@ MainForm::MainForm(const MainFormPorts &ports, QWidget *parent)
     setObjectName(QStringLiteral("MainForm"));
     // "[*]" is where Qt shows the modified marker: "Korvane - Quellmark*"
     // while edits are unsaved, the title alone otherwise.
-    setWindowTitle(QString::fromUtf8(kEditorTitle) + QStringLiteral("[*]"));
+    setWindowTitle(EditorTitle() + QStringLiteral("[*]"));
     setWindowIcon(ProgramIcon());
     OpenFileDialog *open_dialog = ports.open_dialog;
     if (open_dialog == nullptr) {
@@ -129,8 +130,7 @@ void MainForm::dropEvent(QDropEvent *event) {
     if (dropped->file_name) {
         OpenFile(*dropped->file_name);
     } else {
-        messages_->Show(OtherComputerMessage(dropped->other_host_address.toStdString()),
-                        kMessageWarning, kEditorTitle);
+        messages_->Show(OtherComputerMessage(dropped->other_host_address.toStdString()));
     }
 }
 

@@ -75,9 +75,7 @@ protected:
 TEST_F(EditorSessionTest, LoadAsksForASaveStateAndShowsItsValues) {
     LoadFile(PutSaveState("/saves/game.zs1", {77, 0x2C, 0x01, 0xFF, 0x7F}));
 
-    EXPECT_EQ(dialog.title, "Open a Korvane - Quellmark .zs* file");
-    EXPECT_EQ(dialog.filter, "ZSNES Save State (*.zs*)|*.zs*|");
-    EXPECT_EQ(dialog.cancel_error, false);
+    EXPECT_EQ(dialog.shown, 1);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"77", "300", "32767"}));
     EXPECT_TRUE(save_item.enabled);
     EXPECT_TRUE(messages.shown.empty());
@@ -89,9 +87,7 @@ TEST_F(EditorSessionTest, LoadWithoutAFileNameShowsTheMessageAndChangesNothing) 
     session.Load();
 
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].message.id, EditorMessage::Id::kNoFile);
-    EXPECT_EQ(messages.shown[0].style, 64);
-    EXPECT_EQ(messages.shown[0].title, "Korvane - Quellmark");
+    EXPECT_EQ(messages.shown[0], NoFileMessage());
     EXPECT_FALSE(save_item.enabled);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"", "", ""}));
     EXPECT_EQ(files.opens(), 0);
@@ -195,8 +191,7 @@ TEST_F(EditorSessionTest, CancelBeforeAnyFileIsLoadedShowsTheMessage) {
     session.Load();
 
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].style, kMessageInformation);
-    EXPECT_EQ(messages.shown[0].message.id, EditorMessage::Id::kNoFile);
+    EXPECT_EQ(messages.shown[0], NoFileMessage());
     EXPECT_FALSE(save_item.enabled);
 }
 
@@ -242,10 +237,7 @@ TEST_F(EditorSessionTest, AFileWithoutTheHeaderIsLoadedOnlyIfTheUserSaysYes) {
 
             ASSERT_EQ(messages.asked.size(), c.answer ? 1u : 0u);
             if (c.answer) {
-                EXPECT_EQ(messages.asked[0].message.id, EditorMessage::Id::kNoHeader);
-                EXPECT_EQ(messages.asked[0].message.file_name, "/saves/other.zs1");
-                EXPECT_EQ(messages.asked[0].message.byte_count, 5);
-                EXPECT_EQ(messages.asked[0].title, "Korvane - Quellmark");
+                EXPECT_EQ(messages.asked[0], NoHeaderQuestion("/saves/other.zs1"));
             }
             EXPECT_EQ(messages.shown.size(), c.archive ? 1u : 0u);
             EXPECT_TRUE(save_item.enabled);
@@ -270,7 +262,7 @@ TEST_F(EditorSessionTest, SaveAsksBeforeWritingIntoAnotherOrAChangedFile) {
     struct Case {
         std::string label;
         std::function<void(MemoryFileAccess &, const std::string &)> meanwhile;
-        std::optional<EditorMessage::Id> question;  // none: no question
+        std::optional<SaveCheck> question;  // none: no question
     };
     const std::string name = "/saves/game.zs1";
     const Case cases[] = {
@@ -280,10 +272,10 @@ TEST_F(EditorSessionTest, SaveAsksBeforeWritingIntoAnotherOrAChangedFile) {
          [](MemoryFileAccess &f, const std::string &n) {
              f.Put(n, {MakeSaveStateBytes(kShortestStateSize, 5)});
          },
-         EditorMessage::Id::kOtherFile},
+         SaveCheck::kOtherFile},
         {"written into by another program",
          [](MemoryFileAccess &f, const std::string &n) { f.WriteInPlace(n, 10000, {77}); },
-         EditorMessage::Id::kChanged},
+         SaveCheck::kChanged},
     };
     for (const bool yes : {false, true}) {
         for (const Case &c : cases) {
@@ -301,8 +293,7 @@ TEST_F(EditorSessionTest, SaveAsksBeforeWritingIntoAnotherOrAChangedFile) {
 
             ASSERT_EQ(messages.asked.size(), c.question ? 1u : 0u);
             if (c.question) {
-                EXPECT_EQ(messages.asked[0].message.id, *c.question);
-                EXPECT_EQ(messages.asked[0].message.file_name, name);
+                EXPECT_EQ(messages.asked[0], ChangedFileQuestion(name, *c.question));
             }
             const bool written = !c.question || yes;
             if (written) {
@@ -420,10 +411,10 @@ TEST_F(EditorSessionTest, FailedLoadIsReportedAndLeavesTheEditorAsItWas) {
     LoadFile("/saves/short.zs1");
 
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].title, "Korvane - Quellmark");
-    EXPECT_EQ(messages.shown[0].style, kMessageWarning);
-    EXPECT_EQ(messages.shown[0].message.id, EditorMessage::Id::kTooShort);
-    EXPECT_EQ(messages.shown[0].message.file_name, "/saves/short.zs1");
+    EXPECT_EQ(messages.shown[0].kind, EditorMessage::Kind::kProblem);
+    EXPECT_EQ(messages.shown[0].problem, SaveStateProblem::Kind::kTooShort);
+    EXPECT_EQ(messages.shown[0].command, FileCommand::kLoad);
+    EXPECT_EQ(messages.shown[0].file_name, "/saves/short.zs1");
     EXPECT_EQ(Texts(), (std::vector<std::string>{"3", "4", "5"}));
     EXPECT_TRUE(save_item.enabled);
 
@@ -469,7 +460,7 @@ TEST_F(EditorSessionTest, OpenLoadsAFileNamedOutsideTheDialogAsLoadWould) {
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(Texts(), (std::vector<std::string>{"6", "7", "1"}));
     EXPECT_TRUE(save_item.enabled);
-    EXPECT_EQ(dialog.FileName(), name);  // the dialog opens next in its folder
+    EXPECT_EQ(dialog.file_name, name);  // the dialog opens next in its folder
     player1.SetText("300");
     session.Save();
     EXPECT_EQ(GetFieldBytes(files.Bytes(name)).player1_low, 0x2C);
@@ -487,14 +478,14 @@ TEST_F(EditorSessionTest, OpenGivesTheMessagesThatLoadGives) {
         dialog.answers.push_back(name);
         session.Load();
         ASSERT_EQ(messages.shown.size(), 1u);
-        const EditorMessage from_load = messages.shown[0].message;
+        const EditorMessage from_load = messages.shown[0];
 
         messages.shown.clear();
         session.Open(name);
 
         ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].message, from_load);
-        EXPECT_EQ(messages.shown[0].style, kMessageWarning);
+        EXPECT_EQ(messages.shown[0], from_load);
+        EXPECT_EQ(messages.shown[0].kind, EditorMessage::Kind::kProblem);
         EXPECT_FALSE(save_item.enabled);
         EXPECT_EQ(Texts(), (std::vector<std::string>{"", "", ""}));
     }
@@ -504,7 +495,7 @@ TEST_F(EditorSessionTest, OpenGivesTheMessagesThatLoadGives) {
     messages.shown.clear();
     session.Open("");
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].style, kMessageInformation);
+    EXPECT_EQ(messages.shown[0], NoFileMessage());
 }
 
 TEST_F(EditorSessionTest, FailedSaveIsReportedAndSaveStaysEnabled) {
@@ -515,8 +506,9 @@ TEST_F(EditorSessionTest, FailedSaveIsReportedAndSaveStaysEnabled) {
     session.Save();
 
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].message.id, EditorMessage::Id::kWriteFailed);
-    EXPECT_FALSE(messages.shown[0].message.nothing_saved);
+    EXPECT_EQ(messages.shown[0].problem, SaveStateProblem::Kind::kWriteFailed);
+    EXPECT_EQ(messages.shown[0].command, FileCommand::kSave);
+    EXPECT_FALSE(messages.shown[0].nothing_saved);
     EXPECT_TRUE(save_item.enabled);
     EXPECT_EQ(files.open_now(), 0);
 }
@@ -533,8 +525,7 @@ TEST_F(EditorSessionTest, ATextOutOfRangeIsNeverWrittenWrappedOrClamped) {
     session.Save();
 
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].message.id, EditorMessage::Id::kOutOfRange);
-    EXPECT_EQ(messages.shown[0].message.file_name, name);
+    EXPECT_EQ(messages.shown[0], OutOfRangeMessage(name));
     EXPECT_TRUE(files.Bytes(name) == before);
 }
 

@@ -611,7 +611,7 @@ private slots:
         dialog_.answers.push_back(std::nullopt);
         Action("mnuLoad")->trigger();
         QCOMPARE(messages_.shown.size(), std::size_t{1});
-        QCOMPARE(messages_.shown[0].style, 64);
+        QCOMPARE(messages_.shown[0], NoFileMessage());
         QVERIFY(!Action("mnuSave")->isEnabled());
     }
 
@@ -729,18 +729,18 @@ private slots:
             QVERIFY(messages_.shown.empty());
         } else {
             QCOMPARE(messages_.shown.size(), std::size_t{1});
-            const QString shown = EditorMessageText(messages_.shown[0].message);
+            const QString shown = EditorMessageText(messages_.shown[0]);
             QVERIFY2(shown.contains(message), qPrintable(shown));
         }
         if (loaded) {
-            QCOMPARE(dialog_.FileName(), opened.toStdString());
+            QCOMPARE(dialog_.file_name, opened.toStdString());
         }
     }
 
     void openingANamedFileReportsWhatLoadReports() {
         form_->OpenFile("/saves/missing.zs1");
         QCOMPARE(messages_.shown.size(), std::size_t{1});
-        QVERIFY(EditorMessageText(messages_.shown[0].message).contains("does not exist"));
+        QVERIFY(EditorMessageText(messages_.shown[0]).contains("does not exist"));
         QVERIFY(!Action("mnuSave")->isEnabled());
         QVERIFY(!files_.Exists("/saves/missing.zs1"));
     }
