@@ -75,7 +75,7 @@ TEST(EditorMessagesTest, QuestionsAndOtherMessagesSayTheirKindAndNameTheirFile) 
     using Subject = EditorMessage::Subject;
     using MessageKind = EditorMessage::Kind;
     const EditorMessage no_header = NoHeaderQuestion("/saves/x.zs1");
-    EXPECT_EQ(no_header.byte_count, 5);
+    EXPECT_EQ(no_header.byte_count, FieldByteCount());
     const struct {
         EditorMessage message;
         MessageKind kind;

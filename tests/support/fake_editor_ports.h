@@ -24,7 +24,7 @@ public:
         if (answers.empty()) {
             return std::nullopt;
         }
-        const std::optional<std::string> answer = answers.front();
+        std::optional<std::string> answer = answers.front();
         answers.pop_front();
         if (answer) {
             file_name = *answer;

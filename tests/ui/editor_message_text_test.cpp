@@ -82,8 +82,10 @@ private slots:
              "Please load a Korvane File or\nim gonna go Super Saiya-jin on your ass."},
             {NoHeaderQuestion("/saves/other.zs1"),
              "The file \"/saves/other.zs1\" does not begin as a save state does.\n"
-             "Save would change 5 bytes at fixed places in it, which damages any "
-             "other kind of file.\nLoad it anyway?"},
+             "Save would change " +
+                 QString::number(FieldByteCount()) +
+                 " bytes at fixed places in it, which damages any other kind of file.\n"
+                 "Load it anyway?"},
             {ChangedFileQuestion("/saves/game.zs1", SaveCheck::kOtherFile),
              "The name \"/saves/game.zs1\" now leads to another file than the one the editor "
              "loaded it from.\nSave the values shown into it anyway?"},

@@ -87,11 +87,16 @@ private:
         return FindControl<QLabel>(form_.get(), name, index);
     }
 
-    std::string PutSaveState(const FieldBytes &fields) {
+    std::string PutSaveState(const FieldValues &values) {
         std::vector<std::uint8_t> bytes = MakeSaveStateBytes(kShortestStateSize);
-        SetFieldBytes(bytes, fields);
+        SetFieldValues(bytes, values);
         files_.Put("/saves/game.zs1", {bytes});
         return "/saves/game.zs1";
+    }
+
+    // The value that the file holds for the field of a box ("txtBeans").
+    int Stored(const std::string &file_name, const QString &box) const {
+        return GetFieldValue(files_.Bytes(file_name), box.mid(3).toStdString());
     }
 
 private slots:
@@ -312,7 +317,8 @@ private slots:
     }
 
     void altFThenLLoads() {
-        dialog_.answers.push_back(PutSaveState({9, 8, 0, 7, 0}));
+        dialog_.answers.push_back(
+            PutSaveState({{"Beans", 9}, {"Player1HP", 8}, {"Player2HP", 7}}));
         QTest::keyClick(form_.get(), Qt::Key_F, Qt::AltModifier);
         QMenu *file = Find<QMenu>("mnuFile");
         QTRY_VERIFY(file->isVisible());
@@ -384,7 +390,7 @@ private slots:
     }
 
     void disabledSaveCantBeChosen() {
-        const std::string name = PutSaveState({1, 1, 0, 1, 0});
+        const std::string name = PutSaveState({{"Beans", 1}, {"Player1HP", 1}, {"Player2HP", 1}});
         const std::vector<std::uint8_t> before = files_.Bytes(name);
         QTest::keyClick(form_.get(), Qt::Key_F, Qt::AltModifier);
         QMenu *file = Find<QMenu>("mnuFile");
@@ -434,7 +440,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(int, saved);
-        dialog_.answers.push_back(PutSaveState({0, 1, 0, 1, 0}));
+        dialog_.answers.push_back(
+            PutSaveState({{"Beans", 0}, {"Player1HP", 1}, {"Player2HP", 1}}));
         Action("mnuLoad")->trigger();
         QLineEdit *edit = Box(box.toLatin1().constData());
         edit->setFocus();
@@ -443,11 +450,7 @@ private slots:
         QCOMPARE(edit->text(), shown);
 
         Action("mnuSave")->trigger();
-        const FieldBytes stored = GetFieldBytes(files_.Bytes("/saves/game.zs1"));
-        const int value = box == QLatin1String("txtBeans") ? stored.beans
-                          : box == QLatin1String("txtPlayer1HP")
-                              ? stored.player1_low | stored.player1_high << 8
-                              : stored.player2_low | stored.player2_high << 8;
+        const int value = Stored("/saves/game.zs1", box);
         QCOMPARE(value, saved);
         QVERIFY(messages_.shown.empty());
     }
@@ -505,7 +508,7 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, shown);
         QFETCH(int, saved);
-        const std::string name = PutSaveState({1, 1, 0, 1, 0});
+        const std::string name = PutSaveState({{"Beans", 1}, {"Player1HP", 1}, {"Player2HP", 1}});
         dialog_.answers.push_back(name);
         Action("mnuLoad")->trigger();
         QApplication::clipboard()->setText(pasted);
@@ -515,10 +518,7 @@ private slots:
         QCOMPARE(hp->text(), shown);
 
         Action("mnuSave")->trigger();
-        const FieldBytes stored = GetFieldBytes(files_.Bytes(name));
-        const int value = box == QLatin1String("txtPlayer1HP")
-                              ? stored.player1_low | stored.player1_high << 8
-                              : stored.player2_low | stored.player2_high << 8;
+        const int value = Stored(name, box);
         QCOMPARE(value, saved);
     }
 
@@ -526,7 +526,8 @@ private slots:
         const auto title = [this] { return form_->windowHandle()->title(); };
         const QString plain = QStringLiteral("Korvane - Quellmark");
         const QString marked = QStringLiteral("Korvane - Quellmark*");
-        dialog_.answers.push_back(PutSaveState({5, 10, 0, 20, 0}));
+        dialog_.answers.push_back(
+            PutSaveState({{"Beans", 5}, {"Player1HP", 10}, {"Player2HP", 20}}));
         Action("mnuLoad")->trigger();
         QCOMPARE(title(), plain);
 
@@ -542,9 +543,10 @@ private slots:
         QCOMPARE(title(), marked);
         Action("mnuSave")->trigger();
         QCOMPARE(title(), plain);
-        QCOMPARE(int{GetFieldBytes(files_.Bytes("/saves/game.zs1")).beans}, 50);
+        QCOMPARE(Stored("/saves/game.zs1", "txtBeans"), 50);
         // A stored 0 is shown as 1: Save would change it, so it counts.
-        dialog_.answers.push_back(PutSaveState({5, 0, 0, 20, 0}));
+        dialog_.answers.push_back(
+            PutSaveState({{"Beans", 5}, {"Player1HP", 0}, {"Player2HP", 20}}));
         Action("mnuLoad")->trigger();
         QCOMPARE(title(), marked);
     }
@@ -578,7 +580,8 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        dialog_.answers.push_back(PutSaveState({5, 10, 0, 20, 0}));
+        dialog_.answers.push_back(
+            PutSaveState({{"Beans", 5}, {"Player1HP", 10}, {"Player2HP", 20}}));
         Action("mnuLoad")->trigger();
         QLineEdit *edit = Box(box.toLatin1().constData());
         edit->setFocus();
@@ -599,11 +602,7 @@ private slots:
         QCOMPARE(edit->text(), shown);
 
         Action("mnuSave")->trigger();
-        const FieldBytes stored = GetFieldBytes(files_.Bytes("/saves/game.zs1"));
-        const int value = box == QLatin1String("txtBeans") ? stored.beans
-                          : box == QLatin1String("txtPlayer1HP")
-                              ? stored.player1_low | stored.player1_high << 8
-                              : stored.player2_low | stored.player2_high << 8;
+        const int value = Stored("/saves/game.zs1", box);
         QCOMPARE(QString::number(value), shown);
     }
 
@@ -616,7 +615,8 @@ private slots:
     }
 
     void loadShowsLowHitPointsAsOneAndSaveWritesThem() {
-        const std::string name = PutSaveState({200, 0x00, 0x00, 0xFF, 0xFF});
+        const std::string name =
+            PutSaveState({{"Beans", 200}, {"Player1HP", 0}, {"Player2HP", -1}});
         dialog_.answers.push_back(name);
         Action("mnuLoad")->trigger();
         QCOMPARE(Box("txtBeans")->text(), QStringLiteral("200"));
@@ -624,10 +624,9 @@ private slots:
         QCOMPARE(Box("txtPlayer2HP")->text(), QStringLiteral("1"));
 
         Action("mnuSave")->trigger();
-        const FieldBytes stored = GetFieldBytes(files_.Bytes(name));
-        QCOMPARE(int{stored.beans}, 200);
-        QCOMPARE(stored.player1_low | stored.player1_high << 8, 1);
-        QCOMPARE(stored.player2_low | stored.player2_high << 8, 1);
+        QCOMPARE(Stored(name, "txtBeans"), 200);
+        QCOMPARE(Stored(name, "txtPlayer1HP"), 1);
+        QCOMPARE(Stored(name, "txtPlayer2HP"), 1);
         QCOMPARE(dialog_.shown, 1);  // Save asks nothing
     }
 
@@ -688,7 +687,7 @@ private slots:
         for (const std::string name :
              {"/saves/game.zs1", "/saves/u\xff.zs1", "/saves/u\xef\xbf\xbd.zs1"}) {
             std::vector<std::uint8_t> bytes = MakeSaveStateBytes(kShortestStateSize);
-            SetFieldBytes(bytes, {42, 7, 0, 9, 0});
+            SetFieldValues(bytes, {{"Beans", 42}, {"Player1HP", 7}, {"Player2HP", 9}});
             files_.Put(name, {bytes});
         }
         std::vector<std::string> names_opened;
