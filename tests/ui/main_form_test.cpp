@@ -265,13 +265,18 @@ private slots:
     void tabOrderStartsAtThePicture() {
         QWidget *picture1 = Find<QWidget>("Picture1");
         QCOMPARE(QApplication::focusWidget(), picture1);
-        const QList<QWidget *> forward = {Box("txtPlayer1HP"), Box("txtPlayer2HP"),
-                                          Box("txtBeans"), picture1, Box("txtPlayer1HP")};
+        // The boxes in the order of the window's table, then round again.
+        QList<QWidget *> forward;
+        for (const FieldControl &control : kFieldControls) {
+            forward << Box(control.text_box);
+        }
+        forward << picture1 << forward.front();
         for (QWidget *expected : forward) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), expected);
         }
-        const QList<QWidget *> backward = {picture1, Box("txtBeans"), Box("txtPlayer2HP")};
+        const QList<QWidget *> backward = {picture1, Box(kFieldControls.back().text_box),
+                                           Box(kFieldControls[kFieldCount - 2].text_box)};
         for (QWidget *expected : backward) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
             QCOMPARE(QApplication::focusWidget(), expected);
@@ -360,14 +365,16 @@ private slots:
         QVERIFY2(
             ContrastRatio(colour_at(picture, frame_top), colour_at(picture, below_frame)) < 1.1,
             "the focus shows before any key");
-        for (const char *name : {"txtPlayer1HP", "txtPlayer2HP", "txtBeans"}) {
+        for (const FieldControl &control : kFieldControls) {
+            const char *name = control.text_box;
             QVERIFY2(edge_contrast(Box(name)) >= kVisibleEdgeContrast, name);
             QVERIFY(ContrastRatio(palette.color(QPalette::Text), palette.color(QPalette::Base)) >=
                     kReadableContrast);
         }
         // Round the tab order: each box while it has the focus, then the
         // picture again.
-        for (const char *name : {"txtPlayer1HP", "txtPlayer2HP", "txtBeans"}) {
+        for (const FieldControl &control : kFieldControls) {
+            const char *name = control.text_box;
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), Box(name));
             QVERIFY2(edge_contrast(Box(name)) >= kVisibleEdgeContrast, name);
