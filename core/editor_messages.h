@@ -10,38 +10,27 @@
 
 namespace korvane {
 
-// What the editor tells the user in a dialog, as the problem and its data:
-// the window words it in the user's language. The title and the Open
-// dialog's settings are the few fixed texts; the window translates those
-// too, by these English texts, except the game's name.
-
-inline constexpr const char *kEditorTitle = "Korvane - Quellmark";
-inline constexpr const char *kOpenDialogTitle = "Open a Korvane - Quellmark .zs* file";
-inline constexpr const char *kOpenDialogFilter = "ZSNES Save State (*.zs*)|*.zs*|";
-
-// The command that met a problem: a Save that stopped before writing says
-// that nothing was saved; one that failed while writing, that the file may
-// not hold the new values.
+// The command that met a problem: access is worded apart for the two, and a
+// Save that stopped before writing says that nothing was saved.
 enum class FileCommand { kLoad, kSave };
 
+// What the editor tells the user in a message box, as its kind, its
+// subject and their data: the window words it in the user's language.
 struct EditorMessage {
-    enum class Id {
-        // Load found no file's name: the one joking message.
+    // How the window shows it: a problem with a warning and a notice with
+    // information, each with one OK button; a question asks Yes or No.
+    enum class Kind { kProblem, kNotice, kQuestion };
+    enum class Subject {
+        // Load found no file's name: the one joking message (a notice).
         kNoFile,
-        // A save state that a Load or a Save couldn't use, one per
-        // SaveStateProblem::Kind; access is worded apart for the two commands.
-        kNotFound,
-        kCantRead,
-        kCantWrite,
-        kIsFolder,
-        kOpenFailed,
-        kNotRegular,
-        kArchive,
-        kTooShort,
-        kReadFailed,
-        kWriteFailed,
-        kCutWhileSaving,
-        kNulInName,
+        // A save state that a Load or a Save couldn't use (a problem):
+        // `problem` says what kept it from use.
+        kSaveState,
+        // A file dropped from another computer's folder (file://host/...).
+        kOtherComputer,
+        // A text out of its field's range, which the rules keep from
+        // happening.
+        kOutOfRange,
         // The question before a file that does not begin as the emulator's
         // save states do is loaded.
         kNoHeader,
@@ -49,26 +38,27 @@ struct EditorMessage {
         // loaded, or no longer holds what it held.
         kOtherFile,
         kChanged,
-        // A file dropped from another computer's folder (file://host/...).
-        kOtherComputer,
-        // A text out of its field's range, which the rules keep from
-        // happening.
-        kOutOfRange,
     };
 
-    Id id = Id::kNoFile;
+    Kind kind = Kind::kNotice;
+    Subject subject = Subject::kNoFile;
     // The file's name or dropped address, as the user gave it.
     std::string file_name;
+
+    // kSaveState: what went wrong, and in which command.
+    SaveStateProblem::Kind problem = SaveStateProblem::Kind::kOpenFailed;
+    FileCommand command = FileCommand::kLoad;
     // The system's reason (kOpenFailed, kReadFailed, kWriteFailed) or the
     // archive's format (kArchive).
     std::string detail;
     // kTooShort: the file's size and the least that a save state has.
-    // kNoHeader: how many bytes Save would change.
     std::uint64_t size = 0;
     std::int64_t least_size = 0;
-    int byte_count = 0;
     // A Save that stopped before its first byte says so.
     bool nothing_saved = false;
+
+    // kNoHeader: how many bytes Save would change.
+    int byte_count = 0;
 
     friend bool operator==(const EditorMessage &, const EditorMessage &) = default;
 };
@@ -78,13 +68,13 @@ EditorMessage NoFileMessage();
 // What the user is told of a save state that a Load or a Save couldn't use.
 EditorMessage ProblemMessage(const SaveStateProblem &problem, FileCommand command);
 
+EditorMessage OtherComputerMessage(const std::string &address);
+
+EditorMessage OutOfRangeMessage(const std::string &file_name);
+
 EditorMessage NoHeaderQuestion(const std::string &file_name);
 
 // check is kOtherFile or kChanged.
 EditorMessage ChangedFileQuestion(const std::string &file_name, SaveCheck check);
-
-EditorMessage OtherComputerMessage(const std::string &address);
-
-EditorMessage OutOfRangeMessage(const std::string &file_name);
 
 }  // namespace korvane

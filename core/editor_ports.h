@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "editor_messages.h"
@@ -13,44 +14,33 @@ namespace korvane {
 // The desktop as the editor commands see it. The windows implement these
 // with the toolkit; the tests implement them with fakes.
 
-// The Open-file dialog. Cancelling it keeps the name chosen before, as such
-// dialogs do, so FileName() is empty only until a file is first chosen; what
-// ShowOpen returns tells a cancel from a choice.
+// The Open dialog, which asks the user for a save state. It remembers the
+// file chosen last, in it or outside it, and opens next in that file's
+// folder with it selected, as such dialogs do.
 class OpenFileDialog {
 public:
     virtual ~OpenFileDialog() = default;
 
-    virtual void SetDialogTitle(const std::string &title) = 0;
-    // Descriptions and patterns, separated by "|": "Text files|*.txt|".
-    virtual void SetFilter(const std::string &filter) = 0;
-    // Load sets it false, so that cancelling returns normally instead of
-    // failing. The editor never asks for the other behaviour, and the
-    // adapters offer only this one.
-    virtual void SetCancelError(bool cancel_error) = 0;
-    // Modal; returns when the user has chosen a file (true) or cancelled
-    // (false).
-    virtual bool ShowOpen() = 0;
-    virtual std::string FileName() const = 0;
+    // Modal: the name of the file that the user chose, or none for a cancel.
+    virtual std::optional<std::string> AskForSaveState() = 0;
     // A file chosen outside the dialog (on the command line, or dropped on
     // the window), which the dialog then holds as if the user had chosen
-    // it there: it opens next in that file's folder.
-    virtual void SetFileName(const std::string &file_name) = 0;
+    // it there.
+    virtual void StartFrom(const std::string &file_name) = 0;
 };
 
-// Message box styles, as the editor uses them.
-inline constexpr int kMessageWarning = 48;      // warning icon, one OK button
-inline constexpr int kMessageInformation = 64;  // information icon, one OK button
-
-// A modal message box, which words the message in the user's language.
+// Modal message boxes, which word the message in the user's language and
+// show it as its kind says.
 class MessageDialog {
 public:
     virtual ~MessageDialog() = default;
 
-    virtual void Show(const EditorMessage &message, int style, const std::string &title) = 0;
-    // A modal question with a Yes and a No button; No is the default and
-    // Escape answers it too, so that nothing is done without the user's
-    // word. True for Yes.
-    virtual bool Ask(const EditorMessage &question, const std::string &title) = 0;
+    // A problem or a notice, with one OK button.
+    virtual void Show(const EditorMessage &message) = 0;
+    // A question with a Yes and a No button; No is the default and Escape
+    // answers it too, so that nothing is done without the user's word.
+    // True for Yes.
+    virtual bool Ask(const EditorMessage &question) = 0;
 };
 
 class MenuItem {
@@ -72,14 +62,6 @@ public:
     // box (the index in the field table's order): the box's new text is
     // told to a screen reader, which would otherwise speak only the key.
     virtual void FieldCorrected(std::size_t field) = 0;
-};
-
-class ProgramExit {
-public:
-    virtual ~ProgramExit() = default;
-
-    // Ends the program at once, whatever windows are open.
-    virtual void EndProgram() = 0;
 };
 
 }  // namespace korvane

@@ -11,35 +11,28 @@ namespace korvane {
 EditorSession::EditorSession(const EditorPorts &ports, FileAccess &files)
     : ports_(ports), files_(files) {}
 
-void EditorSession::WindowLoad() {
-    ports_.save.SetEnabled(false);
-}
-
 void EditorSession::Load() {
-    OpenFileDialog &dialog = ports_.open_dialog;
-    dialog.SetDialogTitle(kOpenDialogTitle);
-    dialog.SetFilter(kOpenDialogFilter);
-    dialog.SetCancelError(false);
-    if (!dialog.ShowOpen()) {
+    const std::optional<std::string> chosen = ports_.open_dialog.AskForSaveState();
+    if (!chosen) {
         // Cancel cancels: with a file loaded, nothing is read again and the
         // boxes keep what the user typed. Before any file has been loaded
         // the user is told that there is none.
         if (loaded_file_name_.empty()) {
-            ports_.messages.Show(NoFileMessage(), kMessageInformation, kEditorTitle);
+            ports_.messages.Show(NoFileMessage());
         }
         return;
     }
-    LoadNamed(dialog.FileName());
+    LoadNamed(*chosen);
 }
 
 void EditorSession::Open(const std::string &file_name) {
-    ports_.open_dialog.SetFileName(file_name);
+    ports_.open_dialog.StartFrom(file_name);
     LoadNamed(file_name);
 }
 
 void EditorSession::LoadNamed(const std::string &file_name) {
     if (file_name.empty()) {
-        ports_.messages.Show(NoFileMessage(), kMessageInformation, kEditorTitle);
+        ports_.messages.Show(NoFileMessage());
         return;
     }
     // Save is enabled as soon as there is a name, before the file is read.
@@ -55,14 +48,13 @@ void EditorSession::LoadNamed(const std::string &file_name) {
         contents = ReadSaveState(files_, file_name);
     } catch (const SaveStateError &error) {
         restore();
-        ports_.messages.Show(ProblemMessage(error.problem(), FileCommand::kLoad), kMessageWarning,
-                             kEditorTitle);
+        ports_.messages.Show(ProblemMessage(error.problem(), FileCommand::kLoad));
         return;
     }
     // Every state that the emulator writes begins with its header. Any other
     // file may be anything, and Save would change bytes in it, so only the
     // user's word loads it.
-    if (!contents.has_header && !ports_.messages.Ask(NoHeaderQuestion(file_name), kEditorTitle)) {
+    if (!contents.has_header && !ports_.messages.Ask(NoHeaderQuestion(file_name))) {
         restore();
         return;
     }
@@ -96,8 +88,7 @@ void EditorSession::Save() {
             // Another file under the name, or another program's values in
             // it: the values shown came from what was loaded, and would
             // undo the other's. Only the user's word writes them.
-            if (!ports_.messages.Ask(ChangedFileQuestion(loaded_file_name_, outcome.check),
-                                     kEditorTitle)) {
+            if (!ports_.messages.Ask(ChangedFileQuestion(loaded_file_name_, outcome.check))) {
                 return;
             }
             outcome.file = WriteSaveStateFields(files_, loaded_file_name_, values);
@@ -109,11 +100,10 @@ void EditorSession::Save() {
             kind == SaveStateProblem::Kind::kCutWhileSaving) {
             loaded_.values_known = false;
         }
-        ports_.messages.Show(ProblemMessage(error.problem(), FileCommand::kSave), kMessageWarning,
-                             kEditorTitle);
+        ports_.messages.Show(ProblemMessage(error.problem(), FileCommand::kSave));
         return;
     } catch (const FieldValueOverflow &) {
-        ports_.messages.Show(OutOfRangeMessage(loaded_file_name_), kMessageWarning, kEditorTitle);
+        ports_.messages.Show(OutOfRangeMessage(loaded_file_name_));
         return;
     }
     // The boxes now show what the file holds, as Save wrote it.
@@ -121,10 +111,6 @@ void EditorSession::Save() {
         ShowValueOf(i);
     }
     UpdateModified();
-}
-
-void EditorSession::Exit() {
-    ports_.program.EndProgram();
 }
 
 void EditorSession::FieldTextChanged(std::size_t field) {

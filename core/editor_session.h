@@ -19,14 +19,13 @@ namespace korvane {
 
 // What the main window gives the commands to work on: its text boxes, one
 // per field in the field table's order, its Save menu item, the window
-// itself, and the desktop's dialogs and program.
+// itself, and the desktop's dialogs.
 struct EditorPorts {
     std::array<std::reference_wrapper<TextBox>, kFieldCount> fields;
     MenuItem &save;
     OpenFileDialog &open_dialog;
     MessageDialog &messages;
     EditorWindow &window;
-    ProgramExit &program;
 };
 
 // The editor's commands and their small state. The values live in the text
@@ -39,10 +38,8 @@ class EditorSession {
 public:
     EditorSession(const EditorPorts &ports, FileAccess &files);
 
-    void WindowLoad();
     void Load();
     void Save();
-    void Exit();
     // Loads a file named outside the Open dialog, as Load loads the one
     // chosen in it: the same checks, questions and messages, and Save then
     // writes there.

@@ -10,9 +10,9 @@
 
 namespace korvane {
 
-// The least values of the two rules that the fields use (field_rules.h):
-// ControlInput keeps hit points at 1 or more, so no player is left at 0 or
-// below, and ControlInput2 keeps Beans at 0 or more.
+// The least values that the fields' rule (field_rules.h) holds the fields
+// at: hit points at 1 or more, so no player is left at 0 or below, and
+// Beans at 0 or more.
 inline constexpr std::int16_t kHitPointsMinimum = 1;
 inline constexpr std::int16_t kBeansMinimum = 0;
 

@@ -5,21 +5,12 @@
 
 #include <QCoreApplication>
 #include <QStringList>
-#include <string_view>
 
 namespace korvane {
 namespace {
 
-using Id = EditorMessage::Id;
-
-// The texts of the core's constants, so that the translation tools see them.
-constexpr const char *kOpenDialogTitleText =
-    QT_TRANSLATE_NOOP("korvane::OpenFileDialog", "Open a Korvane - Quellmark .zs* file");
-// The description is translated; the patterns and the bars must stay.
-constexpr const char *kOpenDialogFilterText =
-    QT_TRANSLATE_NOOP("korvane::OpenFileDialog", "ZSNES Save State (*.zs*)|*.zs*|");
-static_assert(std::string_view(kOpenDialogTitleText) == kOpenDialogTitle);
-static_assert(std::string_view(kOpenDialogFilterText) == kOpenDialogFilter);
+using Problem = SaveStateProblem::Kind;
+using Subject = EditorMessage::Subject;
 
 QString Shown(const std::string &file_name) {
     QString shown = QString::fromStdString(file_name);
@@ -28,50 +19,46 @@ QString Shown(const std::string &file_name) {
 }
 
 QString Lines(const QStringList &lines) {
-    return lines.join(QStringLiteral("\r\n"));
+    return lines.join(QLatin1Char('\n'));
 }
 
+// What kept a save state from use, for the command that met it.
 QString WhatIsWrong(const EditorMessage &message) {
     const QString name = Shown(message.file_name);
     const QString detail = QString::fromStdString(message.detail);
     const QString may_not_hold = QCoreApplication::translate(
         "korvane::EditorMessage", "The file may not hold the new values.");
-    switch (message.id) {
-        case Id::kNoFile:
-            return Lines(
-                {QCoreApplication::translate("korvane::EditorMessage",
-                                             "Please load a Korvane File or"),
-                 QCoreApplication::translate("korvane::EditorMessage",
-                                             "im gonna go Super Saiya-jin on your ass.")});
-        case Id::kNotFound:
+    switch (message.problem) {
+        case Problem::kNotFound:
             return QCoreApplication::translate("korvane::EditorMessage",
                                                "The file \"%1\" does not exist.")
                 .arg(name);
-        case Id::kCantRead:
-            return QCoreApplication::translate(
-                       "korvane::EditorMessage",
-                       "The file \"%1\" can't be read: you don't have permission to open it.")
-                .arg(name);
-        case Id::kCantWrite:
+        case Problem::kAccessDenied:
+            if (message.command == FileCommand::kLoad) {
+                return QCoreApplication::translate(
+                           "korvane::EditorMessage",
+                           "The file \"%1\" can't be read: you don't have permission to open it.")
+                    .arg(name);
+            }
             return QCoreApplication::translate(
                        "korvane::EditorMessage",
                        "The file \"%1\" can't be written: it is read-only, or you don't have "
                        "permission to change it.")
                 .arg(name);
-        case Id::kIsFolder:
+        case Problem::kIsFolder:
             return QCoreApplication::translate("korvane::EditorMessage",
                                                "\"%1\" is a folder, not a save state.")
                 .arg(name);
-        case Id::kOpenFailed:
+        case Problem::kOpenFailed:
             return QCoreApplication::translate("korvane::EditorMessage",
                                                "The file \"%1\" can't be opened: %2.")
                 .arg(name, detail);
-        case Id::kNotRegular:
+        case Problem::kNotRegular:
             return QCoreApplication::translate(
                        "korvane::EditorMessage",
                        "\"%1\" is not a regular file, so it can't be a save state.")
                 .arg(name);
-        case Id::kArchive:
+        case Problem::kArchive:
             return Lines(
                 {QCoreApplication::translate(
                      "korvane::EditorMessage",
@@ -80,7 +67,7 @@ QString WhatIsWrong(const EditorMessage &message) {
                  QCoreApplication::translate(
                      "korvane::EditorMessage",
                      "Unpack it first, then load the save state inside it.")});
-        case Id::kTooShort:
+        case Problem::kTooShort:
             return Lines(
                 {QCoreApplication::translate("korvane::EditorMessage",
                                              "The file \"%1\" is too short to be a save state:")
@@ -89,16 +76,16 @@ QString WhatIsWrong(const EditorMessage &message) {
                                              "it is %1 bytes long, and a save state is at "
                                              "least %2 bytes long.")
                      .arg(QString::number(message.size), QString::number(message.least_size))});
-        case Id::kReadFailed:
+        case Problem::kReadFailed:
             return QCoreApplication::translate("korvane::EditorMessage",
                                                "The file \"%1\" could not be read: %2.")
                 .arg(name, detail);
-        case Id::kWriteFailed:
+        case Problem::kWriteFailed:
             return Lines({QCoreApplication::translate("korvane::EditorMessage",
                                                       "Saving into the file \"%1\" failed: %2.")
                               .arg(name, detail),
                           may_not_hold});
-        case Id::kCutWhileSaving:
+        case Problem::kCutWhileSaving:
             return Lines(
                 {QCoreApplication::translate(
                      "korvane::EditorMessage",
@@ -106,12 +93,28 @@ QString WhatIsWrong(const EditorMessage &message) {
                      "changed its length while it was being saved.")
                      .arg(name),
                  may_not_hold});
-        case Id::kNulInName:
+        case Problem::kNulInName:
             return QCoreApplication::translate(
                        "korvane::EditorMessage",
                        "The name \"%1\" holds a NUL character, so it names no file.")
                 .arg(name);
-        case Id::kNoHeader:
+    }
+    return QCoreApplication::translate("korvane::EditorMessage", "The file \"%1\" can't be used.")
+        .arg(name);
+}
+
+QString Text(const EditorMessage &message) {
+    const QString name = Shown(message.file_name);
+    switch (message.subject) {
+        case Subject::kNoFile:
+            return Lines(
+                {QCoreApplication::translate("korvane::EditorMessage",
+                                             "Please load a Korvane File or"),
+                 QCoreApplication::translate("korvane::EditorMessage",
+                                             "im gonna go Super Saiya-jin on your ass.")});
+        case Subject::kSaveState:
+            return WhatIsWrong(message);
+        case Subject::kNoHeader:
             return Lines(
                 {QCoreApplication::translate(
                      "korvane::EditorMessage",
@@ -123,7 +126,7 @@ QString WhatIsWrong(const EditorMessage &message) {
                                              "file.")
                      .arg(message.byte_count),
                  QCoreApplication::translate("korvane::EditorMessage", "Load it anyway?")});
-        case Id::kOtherFile:
+        case Subject::kOtherFile:
             return Lines({QCoreApplication::translate(
                               "korvane::EditorMessage",
                               "The name \"%1\" now leads to another file than the one the editor "
@@ -131,7 +134,7 @@ QString WhatIsWrong(const EditorMessage &message) {
                               .arg(name),
                           QCoreApplication::translate("korvane::EditorMessage",
                                                       "Save the values shown into it anyway?")});
-        case Id::kChanged:
+        case Subject::kChanged:
             return Lines({QCoreApplication::translate(
                               "korvane::EditorMessage",
                               "The file \"%1\" has changed since the editor loaded or last saved "
@@ -139,27 +142,26 @@ QString WhatIsWrong(const EditorMessage &message) {
                               .arg(name),
                           QCoreApplication::translate("korvane::EditorMessage",
                                                       "Save the values shown into it anyway?")});
-        case Id::kOtherComputer:
+        case Subject::kOtherComputer:
             return Lines({QCoreApplication::translate("korvane::EditorMessage",
                                                       "The file \"%1\" is on another computer.")
                               .arg(name),
                           QCoreApplication::translate(
                               "korvane::EditorMessage",
                               "The editor opens save states on this computer only.")});
-        case Id::kOutOfRange:
+        case Subject::kOutOfRange:
             return QCoreApplication::translate(
                        "korvane::EditorMessage",
                        "A value is out of its range, so nothing was saved into the file \"%1\".")
                 .arg(name);
     }
-    return QCoreApplication::translate("korvane::EditorMessage", "The file \"%1\" can't be used.")
-        .arg(name);
+    return {};
 }
 
 }  // namespace
 
 QString EditorMessageText(const EditorMessage &message) {
-    QString text = WhatIsWrong(message);
+    QString text = Text(message);
     if (message.nothing_saved) {
         return Lines(
             {text, QCoreApplication::translate("korvane::EditorMessage", "Nothing was saved.")});
@@ -167,11 +169,8 @@ QString EditorMessageText(const EditorMessage &message) {
     return text;
 }
 
-QString FixedText(const std::string &english) {
-    if (english == kEditorTitle) {
-        return QString::fromStdString(english);
-    }
-    return QCoreApplication::translate("korvane::OpenFileDialog", english.c_str());
+QString EditorTitle() {
+    return QStringLiteral("Korvane - Quellmark");
 }
 
 }  // namespace korvane

@@ -10,12 +10,12 @@
 namespace korvane {
 
 // A message of the editor in the user's language (English where the
-// language has no translation), its lines separated by CR LF as every text
-// of the editor is. Names are shown as given, a NUL as the sign for it.
+// language has no translation), one line after another. Names are shown as
+// given, a NUL as the sign for it.
 QString EditorMessageText(const EditorMessage &message);
 
-// The Open dialog's title and filter, and the editor's title, translated by
-// their English texts (the game's name stays as it is).
-QString FixedText(const std::string &english);
+// The title of the main window and of its message boxes: the game's name,
+// the same in every language.
+QString EditorTitle();
 
 }  // namespace korvane

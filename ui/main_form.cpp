@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
@@ -22,6 +23,7 @@
 #include "about_command.h"
 #include "appearance.h"
 #include "controls.h"
+#include "editor_message_text.h"
 #include "editor_messages.h"
 #include "field_box.h"
 #include "field_controls.h"
@@ -58,7 +60,7 @@ MainForm::MainForm(const MainFormPorts &ports, QWidget *parent)
     setObjectName(QStringLiteral("MainForm"));
     // "[*]" is where Qt shows the modified marker: "Korvane - Quellmark*"
     // while edits are unsaved, the title alone otherwise.
-    setWindowTitle(QString::fromUtf8(kEditorTitle) + QStringLiteral("[*]"));
+    setWindowTitle(EditorTitle() + QStringLiteral("[*]"));
     setWindowIcon(ProgramIcon());
     OpenFileDialog *open_dialog = ports.open_dialog;
     if (open_dialog == nullptr) {
@@ -79,8 +81,7 @@ MainForm::MainForm(const MainFormPorts &ports, QWidget *parent)
     save_item_ = std::make_unique<MenuItemAdapter>(mnu_save_);
     window_ = std::make_unique<EditorWindowAdapter>(this, field_edits_);
     session_ = std::make_unique<EditorSession>(
-        EditorPorts{TextBoxes(field_boxes_), *save_item_, *open_dialog, *messages_, *window_,
-                    program_},
+        EditorPorts{TextBoxes(field_boxes_), *save_item_, *open_dialog, *messages_, *window_},
         ports.files != nullptr ? *ports.files : SystemFileAccess());
 
     // The events, each running one operation. A text box's change event, for
@@ -98,8 +99,8 @@ MainForm::MainForm(const MainFormPorts &ports, QWidget *parent)
         edit->installEventFilter(this);
     }
 
-    // The window's load event: before the window is first shown.
-    session_->WindowLoad();
+    // Save has nothing to write into until a Load has read a file.
+    mnu_save_->setEnabled(false);
 }
 
 MainForm::~MainForm() = default;
@@ -112,7 +113,7 @@ void MainForm::TellFileNotFound(const std::string &file_name) {
     SaveStateProblem problem;
     problem.kind = SaveStateProblem::Kind::kNotFound;
     problem.file_name = file_name;
-    messages_->Show(ProblemMessage(problem, FileCommand::kLoad), kMessageWarning, kEditorTitle);
+    messages_->Show(ProblemMessage(problem, FileCommand::kLoad));
 }
 
 void MainForm::dragEnterEvent(QDragEnterEvent *event) {
@@ -137,8 +138,7 @@ void MainForm::dropEvent(QDropEvent *event) {
     if (dropped->file_name) {
         OpenFile(*dropped->file_name);
     } else {
-        messages_->Show(OtherComputerMessage(dropped->other_host_address.toStdString()),
-                        kMessageWarning, kEditorTitle);
+        messages_->Show(OtherComputerMessage(dropped->other_host_address.toStdString()));
     }
 }
 
@@ -265,7 +265,9 @@ void MainForm::CreateMenus() {
 
     connect(mnu_load, &QAction::triggered, this, [this] { session_->Load(); });
     connect(mnu_save_, &QAction::triggered, this, [this] { session_->Save(); });
-    connect(mnu_exit, &QAction::triggered, this, [this] { session_->Exit(); });
+    // Leaving the event loop closes every window of the program, the About
+    // window too, and saves nothing.
+    connect(mnu_exit, &QAction::triggered, &QCoreApplication::quit);
     connect(mnu_about, &QAction::triggered, this, [this] { ShowAboutBox(this); });
 
     // F10 takes the keyboard to the menu bar, as on Windows and the common

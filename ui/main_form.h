@@ -11,7 +11,6 @@
 #include "editor_session.h"
 #include "editor_window_adapter.h"
 #include "menu_item_adapter.h"
-#include "program_exit_adapter.h"
 #include "save_state_field.h"
 #include "text_box_adapter.h"
 
@@ -81,7 +80,6 @@ private:
     std::array<std::unique_ptr<TextBoxAdapter>, kFieldCount> field_boxes_;
     std::unique_ptr<MenuItemAdapter> save_item_;
     std::unique_ptr<EditorWindowAdapter> window_;
-    ProgramExitAdapter program_;
     std::unique_ptr<EditorSession> session_;
 };
 

@@ -6,19 +6,19 @@
 #include "editor_message_text.h"
 
 namespace korvane {
-
-QMessageBox::Icon MessageDialogAdapter::IconForStyle(int style) {
-    switch (style & 0x70) {
-        case kMessageWarning:
-            return QMessageBox::Warning;
-        case kMessageInformation:
-            return QMessageBox::Information;
-        default:
-            return QMessageBox::NoIcon;
-    }
-}
-
 namespace {
+
+QMessageBox::Icon IconOf(EditorMessage::Kind kind) {
+    switch (kind) {
+        case EditorMessage::Kind::kProblem:
+            return QMessageBox::Warning;
+        case EditorMessage::Kind::kNotice:
+            return QMessageBox::Information;
+        case EditorMessage::Kind::kQuestion:
+            return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
 
 void Prepare(QMessageBox &box) {
     // A file name is shown as it is, never taken for markup.
@@ -26,24 +26,17 @@ void Prepare(QMessageBox &box) {
     box.setObjectName(QStringLiteral("messageBox"));
 }
 
-// The editor's texts separate lines with CR LF; the box wants a bare line
-// feed and would show the CR as a stray glyph.
-QString Prompt(const EditorMessage &message) {
-    return EditorMessageText(message).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
 }  // namespace
 
-void MessageDialogAdapter::Show(const EditorMessage &message, int style,
-                                const std::string &title) {
-    QMessageBox box(IconForStyle(style), FixedText(title), Prompt(message), QMessageBox::Ok,
-                    owner_);
+void MessageDialogAdapter::Show(const EditorMessage &message) {
+    QMessageBox box(IconOf(message.kind), EditorTitle(), EditorMessageText(message),
+                    QMessageBox::Ok, owner_);
     Prepare(box);
     box.exec();
 }
 
-bool MessageDialogAdapter::Ask(const EditorMessage &question, const std::string &title) {
-    QMessageBox box(QMessageBox::Question, FixedText(title), Prompt(question),
+bool MessageDialogAdapter::Ask(const EditorMessage &question) {
+    QMessageBox box(IconOf(question.kind), EditorTitle(), EditorMessageText(question),
                     QMessageBox::Yes | QMessageBox::No, owner_);
     Prepare(box);
     box.setDefaultButton(QMessageBox::No);

@@ -11,18 +11,16 @@ class QWidget;
 
 namespace korvane {
 
-// The editor's message box on QMessageBox, modal to its owner window.
+// The editor's message box on QMessageBox, modal to its owner window and
+// titled with the editor's name (never with the window's unsaved marker).
 class MessageDialogAdapter final : public MessageDialog {
 public:
     explicit MessageDialogAdapter(QWidget *owner) : owner_(owner) {}
 
-    void Show(const EditorMessage &message, int style, const std::string &title) override;
+    // A warning for a problem, information for a notice; one OK button.
+    void Show(const EditorMessage &message) override;
     // A question box: Yes and No, No the default and Escape's answer.
-    bool Ask(const EditorMessage &question, const std::string &title) override;
-
-    // The icon that a style asks for: 48 warning, 64 information, the only
-    // two the editor uses. Only the OK button is offered.
-    static QMessageBox::Icon IconForStyle(int style);
+    bool Ask(const EditorMessage &question) override;
 
 private:
     QWidget *owner_;

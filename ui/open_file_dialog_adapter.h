@@ -6,7 +6,8 @@
 #include <QFileDialog>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
+#include <optional>
+#include <string>
 
 #include "editor_ports.h"
 
@@ -33,25 +34,22 @@ public:
     OpenFileDialogAdapter(const OpenFileDialogAdapter &) = delete;
     OpenFileDialogAdapter &operator=(const OpenFileDialogAdapter &) = delete;
 
-    void SetDialogTitle(const std::string &title) override;
-    void SetFilter(const std::string &filter) override;
-    void SetCancelError(bool /*cancel_error*/) override {}
-    bool ShowOpen() override;
-    std::string FileName() const override { return file_name_; }
-    void SetFileName(const std::string &file_name) override { file_name_ = file_name; }
+    std::optional<std::string> AskForSaveState() override;
+    void StartFrom(const std::string &file_name) override { file_name_ = file_name; }
 
-    // "Text (*.txt)|*.txt|All|*.*|" -> {"Text (*.txt)", "All (*.*)"}: each
-    // description and pattern pair as Qt's name filter. A description that
-    // already ends in its patterns in parentheses is taken as it is.
-    static QStringList NameFilters(const QString &filter);
+    // The dialog's title and its one filter, in the user's language. The
+    // filter's description ends in its patterns, kSaveStatePatterns, in
+    // parentheses, where Qt's dialog reads them.
+    static QString Title();
+    static QString Filter();
+    static constexpr const char *kSaveStatePatterns = "*.zs*";
 
 private:
     QWidget *owner_;
 #ifndef _WIN32
     QPointer<QFileDialog> dialog_;
 #endif
-    QString title_;
-    std::string filter_;
+    // The file chosen last, in the dialog or outside it.
     std::string file_name_;
 };
 

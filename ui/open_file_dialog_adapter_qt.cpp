@@ -57,7 +57,7 @@ OpenFileDialogAdapter::~OpenFileDialogAdapter() {
     }
 }
 
-bool OpenFileDialogAdapter::ShowOpen() {
+std::optional<std::string> OpenFileDialogAdapter::AskForSaveState() {
     if (!dialog_) {
         dialog_ = new QFileDialog(owner_);
         ListByNameOnly(dialog_);
@@ -66,8 +66,8 @@ bool OpenFileDialogAdapter::ShowOpen() {
         dialog_->setFileMode(QFileDialog::ExistingFile);
         dialog_->setProxyModel(new SteadyHeaderModel(dialog_));
     }
-    dialog_->setWindowTitle(title_);
-    dialog_->setNameFilters(NameFilters(QString::fromStdString(filter_)));
+    dialog_->setWindowTitle(Title());
+    dialog_->setNameFilters({Filter()});
     if (!file_name_.empty()) {
         const QFileInfo chosen(FromCoreFileName(file_name_));
         dialog_->setDirectory(chosen.absolutePath());
@@ -83,10 +83,10 @@ bool OpenFileDialogAdapter::ShowOpen() {
     }
     // A cancel keeps the name chosen before.
     if (!accepted || dialog_->selectedFiles().isEmpty()) {
-        return false;
+        return std::nullopt;
     }
     file_name_ = ToCoreFileName(dialog_->selectedFiles().constFirst());
-    return true;
+    return file_name_;
 }
 
 }  // namespace korvane

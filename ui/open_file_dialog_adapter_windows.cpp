@@ -17,30 +17,18 @@
 #include "open_file_dialog_adapter.h"
 
 namespace korvane {
-namespace {
-
-// "Text (*.txt)|*.txt|" -> L"Text (*.txt)\0*.txt\0\0", the system's form.
-std::wstring SystemFilter(const std::string &filter) {
-    std::wstring pairs = QString::fromStdString(filter).toStdWString();
-    for (wchar_t &c : pairs) {
-        if (c == L'|') {
-            c = L'\0';
-        }
-    }
-    if (pairs.empty() || pairs.back() != L'\0') {
-        pairs.push_back(L'\0');
-    }
-    pairs.push_back(L'\0');
-    return pairs;
-}
-
-}  // namespace
 
 OpenFileDialogAdapter::~OpenFileDialogAdapter() = default;
 
-bool OpenFileDialogAdapter::ShowOpen() {
-    const std::wstring filter = SystemFilter(filter_);
-    const std::wstring title = title_.toStdWString();
+std::optional<std::string> OpenFileDialogAdapter::AskForSaveState() {
+    // The system's list of filters: each description and its patterns, ended
+    // by a NUL each, and the list by one more.
+    std::wstring filter = Filter().toStdWString();
+    filter += L'\0';
+    filter += QString::fromLatin1(kSaveStatePatterns).toStdWString();
+    filter += L'\0';
+    filter += L'\0';
+    const std::wstring title = Title().toStdWString();
     // Room for the longest path that Windows takes.
     std::vector<wchar_t> name(32768, L'\0');
     std::wstring folder;
@@ -68,10 +56,10 @@ bool OpenFileDialogAdapter::ShowOpen() {
     // A cancel (or a failure of the dialog itself) keeps the name chosen
     // before.
     if (!GetOpenFileNameW(&dialog)) {
-        return false;
+        return std::nullopt;
     }
     file_name_ = ToCoreFileName(QString::fromWCharArray(name.data()));
-    return true;
+    return file_name_;
 }
 
 }  // namespace korvane

@@ -15,7 +15,6 @@
 namespace korvane::testing {
 namespace {
 
-using Id = EditorMessage::Id;
 using Kind = SaveStateProblem::Kind;
 
 SaveStateProblem Problem(Kind kind, std::string reason = {}) {
@@ -33,37 +32,35 @@ TEST(EditorMessagesTest, EachProblemIsHandedOnWithItsData) {
     too_short.size = 500;
     struct Case {
         SaveStateProblem problem;
-        Id load;
-        Id save;
         std::string detail = {};
         bool written_in_part = false;  // a failed write: the file may be changed
     };
     const Case cases[] = {
-        {Problem(Kind::kNotFound), Id::kNotFound, Id::kNotFound},
-        {Problem(Kind::kAccessDenied), Id::kCantRead, Id::kCantWrite},
-        {Problem(Kind::kIsFolder), Id::kIsFolder, Id::kIsFolder},
-        {Problem(Kind::kOpenFailed, "Too many open files"), Id::kOpenFailed, Id::kOpenFailed,
-         "Too many open files"},
-        {Problem(Kind::kNotRegular), Id::kNotRegular, Id::kNotRegular},
-        {archive, Id::kArchive, Id::kArchive, "Zstandard"},
-        {too_short, Id::kTooShort, Id::kTooShort},
-        {Problem(Kind::kReadFailed, "Input/output error"), Id::kReadFailed, Id::kReadFailed,
-         "Input/output error"},
-        {Problem(Kind::kWriteFailed, "No space left on device"), Id::kWriteFailed,
-         Id::kWriteFailed, "No space left on device", true},
-        {Problem(Kind::kCutWhileSaving), Id::kCutWhileSaving, Id::kCutWhileSaving, {}, true},
-        {Problem(Kind::kNulInName), Id::kNulInName, Id::kNulInName},
+        {Problem(Kind::kNotFound)},
+        {Problem(Kind::kAccessDenied)},
+        {Problem(Kind::kIsFolder)},
+        {Problem(Kind::kOpenFailed, "Too many open files"), "Too many open files"},
+        {Problem(Kind::kNotRegular)},
+        {archive, "Zstandard"},
+        {too_short},
+        {Problem(Kind::kReadFailed, "Input/output error"), "Input/output error"},
+        {Problem(Kind::kWriteFailed, "No space left on device"), "No space left on device", true},
+        {Problem(Kind::kCutWhileSaving), {}, true},
+        {Problem(Kind::kNulInName)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.problem.kind));
         const EditorMessage load = ProblemMessage(c.problem, FileCommand::kLoad);
         const EditorMessage save = ProblemMessage(c.problem, FileCommand::kSave);
-        EXPECT_EQ(load.id, c.load);
-        EXPECT_EQ(save.id, c.save);
         for (const EditorMessage &message : {load, save}) {
+            EXPECT_EQ(message.kind, EditorMessage::Kind::kProblem);
+            EXPECT_EQ(message.subject, EditorMessage::Subject::kSaveState);
+            EXPECT_EQ(message.problem, c.problem.kind);
             EXPECT_EQ(message.file_name, "/saves/a \"b\".zs1");
             EXPECT_EQ(message.detail, c.detail);
         }
+        EXPECT_EQ(load.command, FileCommand::kLoad);
+        EXPECT_EQ(save.command, FileCommand::kSave);
         EXPECT_FALSE(load.nothing_saved);
         EXPECT_EQ(save.nothing_saved, !c.written_in_part);
     }
@@ -72,18 +69,36 @@ TEST(EditorMessagesTest, EachProblemIsHandedOnWithItsData) {
     EXPECT_EQ(short_file.least_size, static_cast<std::int64_t>(kShortestStateSize));
 }
 
-TEST(EditorMessagesTest, QuestionsAndOtherMessagesNameTheirFile) {
-    EXPECT_EQ(NoFileMessage().id, Id::kNoFile);
+// Each message says how the window shows it: the user is asked only where
+// the editor waits for a Yes.
+TEST(EditorMessagesTest, QuestionsAndOtherMessagesSayTheirKindAndNameTheirFile) {
+    using Subject = EditorMessage::Subject;
+    using MessageKind = EditorMessage::Kind;
     const EditorMessage no_header = NoHeaderQuestion("/saves/x.zs1");
-    EXPECT_EQ(no_header.id, Id::kNoHeader);
-    EXPECT_EQ(no_header.file_name, "/saves/x.zs1");
-    EXPECT_EQ(no_header.byte_count, 5);
-    EXPECT_EQ(ChangedFileQuestion("/saves/x.zs1", SaveCheck::kOtherFile).id, Id::kOtherFile);
-    EXPECT_EQ(ChangedFileQuestion("/saves/x.zs1", SaveCheck::kChanged).id, Id::kChanged);
-    EXPECT_EQ(ChangedFileQuestion("/saves/x.zs1", SaveCheck::kChanged).file_name, "/saves/x.zs1");
-    EXPECT_EQ(OtherComputerMessage("//host/x.zs1").file_name, "//host/x.zs1");
-    EXPECT_EQ(OtherComputerMessage("//host/x.zs1").id, Id::kOtherComputer);
-    EXPECT_EQ(OutOfRangeMessage("/saves/x.zs1").id, Id::kOutOfRange);
+    EXPECT_EQ(no_header.byte_count, FieldByteCount());
+    const struct {
+        EditorMessage message;
+        MessageKind kind;
+        Subject subject;
+        std::string file_name;
+    } cases[] = {
+        {NoFileMessage(), MessageKind::kNotice, Subject::kNoFile, ""},
+        {no_header, MessageKind::kQuestion, Subject::kNoHeader, "/saves/x.zs1"},
+        {ChangedFileQuestion("/saves/x.zs1", SaveCheck::kOtherFile), MessageKind::kQuestion,
+         Subject::kOtherFile, "/saves/x.zs1"},
+        {ChangedFileQuestion("/saves/x.zs1", SaveCheck::kChanged), MessageKind::kQuestion,
+         Subject::kChanged, "/saves/x.zs1"},
+        {OtherComputerMessage("//host/x.zs1"), MessageKind::kProblem, Subject::kOtherComputer,
+         "//host/x.zs1"},
+        {OutOfRangeMessage("/saves/x.zs1"), MessageKind::kProblem, Subject::kOutOfRange,
+         "/saves/x.zs1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.subject));
+        EXPECT_EQ(c.message.kind, c.kind);
+        EXPECT_EQ(c.message.subject, c.subject);
+        EXPECT_EQ(c.message.file_name, c.file_name);
+    }
 }
 
 }  // namespace

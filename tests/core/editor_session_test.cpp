@@ -3,11 +3,11 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <string_view>
 #include <utility>
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 #include "editor_session.h"
 #include "fake_editor_ports.h"
@@ -25,6 +25,34 @@ std::array<std::reference_wrapper<TextBox>, kFieldCount> TextBoxes(
     std::array<FakeTextBox, kFieldCount> &boxes, std::index_sequence<I...> /*indexes*/) {
     return {boxes[I]...};
 }
+std::array<std::reference_wrapper<TextBox>, kFieldCount> TextBoxes(
+    std::array<FakeTextBox, kFieldCount> &boxes) {
+    return TextBoxes(boxes, std::make_index_sequence<kFieldCount>());
+}
+
+// The boxes' texts by field name.
+using FieldTexts = std::map<std::string, std::string, std::less<>>;
+
+// What the boxes show of a state written with SetFieldValues: the texts
+// given, and every other field's default value.
+FieldTexts Shown(const FieldTexts &texts) {
+    FieldTexts all;
+    for (const TestField &field : kTestFields) {
+        const auto given = texts.find(field.name);
+        all[std::string(field.name)] =
+            given != texts.end() ? given->second : std::to_string(DefaultValue(field));
+    }
+    return all;
+}
+
+// Every box empty, as before any Load.
+FieldTexts Empty() {
+    FieldTexts all;
+    for (const TestField &field : kTestFields) {
+        all[std::string(field.name)] = "";
+    }
+    return all;
+}
 
 class EditorSessionTest : public ::testing::Test {
 protected:
@@ -34,13 +62,12 @@ protected:
         for (std::size_t i = 0; i < kFieldCount; ++i) {
             boxes[i].on_change = [this, i](FakeTextBox &) { session.FieldTextChanged(i); };
         }
-        session.WindowLoad();
     }
 
-    std::string PutSaveState(const std::string &name, const FieldBytes &fields,
+    std::string PutSaveState(const std::string &name, const FieldValues &values,
                              Header header = Header::kWith) {
         std::vector<std::uint8_t> bytes = MakeSaveStateBytes(kShortestStateSize, 1, header);
-        SetFieldBytes(bytes, fields);
+        SetFieldValues(bytes, values);
         files.Put(name, {bytes});
         return name;
     }
@@ -50,12 +77,16 @@ protected:
         session.Load();
     }
 
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> texts;
-        for (const FakeTextBox &box : boxes) {
-            texts.push_back(box.Text());
+    FieldTexts Texts() const {
+        FieldTexts texts;
+        for (std::size_t i = 0; i < kFieldCount; ++i) {
+            texts[std::string(kSaveStateFields[i].name)] = boxes[i].Text();
         }
         return texts;
+    }
+
+    int Stored(const std::string &file_name, std::string_view field) {
+        return GetFieldValue(files.Bytes(file_name), field);
     }
 
     // In the field table's order.
@@ -67,30 +98,16 @@ protected:
     FakeOpenFileDialog dialog;
     FakeMessageDialog messages;
     FakeEditorWindow window;
-    FakeProgramExit program;
     MemoryFileAccess files;
-    EditorSession session{{TextBoxes(boxes, std::make_index_sequence<kFieldCount>()), save_item,
-                           dialog, messages, window, program},
-                          files};
+    EditorSession session{{TextBoxes(boxes), save_item, dialog, messages, window}, files};
 };
 
-TEST_F(EditorSessionTest, WindowLoadOnlyDisablesSave) {
-    EXPECT_FALSE(save_item.enabled);
-    EXPECT_EQ(dialog.shown, 0);
-    EXPECT_EQ(files.opens(), 0);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"", "", ""}));
-    for (const FakeTextBox &box : boxes) {
-        EXPECT_EQ(box.changes, 0);
-    }
-}
-
 TEST_F(EditorSessionTest, LoadAsksForASaveStateAndShowsItsValues) {
-    LoadFile(PutSaveState("/saves/game.zs1", {77, 0x2C, 0x01, 0xFF, 0x7F}));
+    LoadFile(PutSaveState("/saves/game.zs1",
+                          {{"Beans", 77}, {"Player1HP", 300}, {"Player2HP", 32767}}));
 
-    EXPECT_EQ(dialog.title, "Open a Korvane - Quellmark .zs* file");
-    EXPECT_EQ(dialog.filter, "ZSNES Save State (*.zs*)|*.zs*|");
-    EXPECT_EQ(dialog.cancel_error, false);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"77", "300", "32767"}));
+    EXPECT_EQ(dialog.shown, 1);
+    EXPECT_EQ(Texts(), Shown({{"Beans", "77"}, {"Player1HP", "300"}, {"Player2HP", "32767"}}));
     EXPECT_TRUE(save_item.enabled);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(files.open_now(), 0);
@@ -101,11 +118,9 @@ TEST_F(EditorSessionTest, LoadWithoutAFileNameShowsTheMessageAndChangesNothing) 
     session.Load();
 
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].message.id, EditorMessage::Id::kNoFile);
-    EXPECT_EQ(messages.shown[0].style, 64);
-    EXPECT_EQ(messages.shown[0].title, "Korvane - Quellmark");
+    EXPECT_EQ(messages.shown[0], NoFileMessage());
     EXPECT_FALSE(save_item.enabled);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(Texts(), Empty());
     EXPECT_EQ(files.opens(), 0);
 }
 
@@ -114,41 +129,42 @@ TEST_F(EditorSessionTest, LoadEnablesSaveBeforeTheFileIsRead) {
     files.on_open = [&](const std::string &, FileOpenMode) {
         enabled_at_open = save_item.enabled;
     };
-    LoadFile(PutSaveState("/saves/game.zs1", {1, 1, 0, 1, 0}));
+    LoadFile(PutSaveState("/saves/game.zs1", {{"Beans", 1}, {"Player1HP", 1}, {"Player2HP", 1}}));
     EXPECT_EQ(enabled_at_open, true);
 }
 
 TEST_F(EditorSessionTest, HitPointsBelowOneShowAsOneAndAreSavedAsOne) {
     struct Case {
-        std::uint8_t low, high;
+        int stored;
         std::string shown;
-        std::uint8_t saved_low, saved_high;
+        int saved;
     };
     const Case cases[] = {
-        {0x00, 0x00, "1", 0x01, 0x00},     {0xFF, 0xFF, "1", 0x01, 0x00},
-        {0x00, 0x80, "1", 0x01, 0x00},     {0x01, 0x00, "1", 0x01, 0x00},
-        {0xFF, 0x7F, "32767", 0xFF, 0x7F}, {0x39, 0x30, "12345", 0x39, 0x30},
+        {0, "1", 1},
+        {-1, "1", 1},
+        {-32768, "1", 1},
+        {1, "1", 1},
+        {32767, "32767", 32767},
+        {12345, "12345", 12345},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.shown + " from " + std::to_string(c.high * 256 + c.low));
-        LoadFile(PutSaveState("/saves/hp.zs1", {5, c.low, c.high, c.low, c.high}));
+        SCOPED_TRACE(c.shown + " from " + std::to_string(c.stored));
+        LoadFile(PutSaveState("/saves/hp.zs1",
+                              {{"Beans", 5}, {"Player1HP", c.stored}, {"Player2HP", c.stored}}));
         EXPECT_EQ(player1.Text(), c.shown);
         EXPECT_EQ(player2.Text(), c.shown);
 
         session.Save();
 
-        const FieldBytes stored = GetFieldBytes(files.Bytes("/saves/hp.zs1"));
-        EXPECT_EQ(stored.player1_low, c.saved_low);
-        EXPECT_EQ(stored.player1_high, c.saved_high);
-        EXPECT_EQ(stored.player2_low, c.saved_low);
-        EXPECT_EQ(stored.player2_high, c.saved_high);
+        EXPECT_EQ(Stored("/saves/hp.zs1", "Player1HP"), c.saved);
+        EXPECT_EQ(Stored("/saves/hp.zs1", "Player2HP"), c.saved);
     }
 }
 
 TEST_F(EditorSessionTest, EveryBeansValueSurvivesLoadAndSaveUnchanged) {
     for (int value = 0; value <= 255; ++value) {
-        const auto byte = static_cast<std::uint8_t>(value);
-        const std::string name = PutSaveState("/saves/beans.zs1", {byte, 0x10, 0x00, 0x20, 0x00});
+        const std::string name = PutSaveState(
+            "/saves/beans.zs1", {{"Beans", value}, {"Player1HP", 16}, {"Player2HP", 32}});
         const std::vector<std::uint8_t> before = files.Bytes(name);
         LoadFile(name);
         ASSERT_EQ(beans.Text(), std::to_string(value));
@@ -158,7 +174,8 @@ TEST_F(EditorSessionTest, EveryBeansValueSurvivesLoadAndSaveUnchanged) {
 }
 
 TEST_F(EditorSessionTest, SaveWritesTheEditedTextsIntoTheLoadedFileWithoutAsking) {
-    const std::string name = PutSaveState("/saves/game.zs1", {1, 1, 0, 1, 0});
+    const std::string name =
+        PutSaveState("/saves/game.zs1", {{"Beans", 1}, {"Player1HP", 1}, {"Player2HP", 1}});
     LoadFile(name);
     beans.SetText("300");      // held at 255
     player1.SetText("1.5");    // rounds to 2
@@ -168,20 +185,21 @@ TEST_F(EditorSessionTest, SaveWritesTheEditedTextsIntoTheLoadedFileWithoutAsking
     session.Save();  // a second save writes the same values again
 
     EXPECT_EQ(dialog.shown, 1);
-    const FieldBytes stored = GetFieldBytes(files.Bytes(name));
-    EXPECT_EQ(stored.beans, 255);
-    EXPECT_EQ(stored.player1_low, 2);
-    EXPECT_EQ(stored.player2_low, 12);
+    EXPECT_EQ(GetFieldValues(files.Bytes(name)),
+              WithDefaults({{"Beans", 255}, {"Player1HP", 2}, {"Player2HP", 12}}));
     // The boxes then show what the file holds.
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"255", "2", "12"}));
+    EXPECT_EQ(Texts(), Shown({{"Beans", "255"}, {"Player1HP", "2"}, {"Player2HP", "12"}}));
     EXPECT_TRUE(save_item.enabled);
 }
 
 TEST_F(EditorSessionTest, CancelAfterALoadKeepsTheEditsAndReadsNothing) {
-    const std::string name = PutSaveState("/saves/game.zs1", {10, 10, 0, 10, 0});
+    const std::string name =
+        PutSaveState("/saves/game.zs1", {{"Beans", 10}, {"Player1HP", 10}, {"Player2HP", 10}});
     LoadFile(name);
     beans.SetText("42");
-    PutSaveState(name, {20, 20, 0, 20, 0});  // changed since by the emulator
+    PutSaveState(
+        name,
+        {{"Beans", 20}, {"Player1HP", 20}, {"Player2HP", 20}});  // changed since by the emulator
     const int opens = files.opens();
 
     dialog.answers.push_back(std::nullopt);
@@ -189,13 +207,13 @@ TEST_F(EditorSessionTest, CancelAfterALoadKeepsTheEditsAndReadsNothing) {
 
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(files.opens(), opens);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"42", "10", "10"}));
+    EXPECT_EQ(Texts(), Shown({{"Beans", "42"}, {"Player1HP", "10"}, {"Player2HP", "10"}}));
     EXPECT_TRUE(save_item.enabled);
     EXPECT_TRUE(window.modified);
     messages.answers.push_back(true);  // yes, save over the emulator's values
     session.Save();                    // still into the file loaded, with the edit
     EXPECT_EQ(messages.asked.size(), 1u);
-    EXPECT_EQ(GetFieldBytes(files.Bytes(name)).beans, 42);
+    EXPECT_EQ(Stored(name, "Beans"), 42);
 }
 
 TEST_F(EditorSessionTest, CancelBeforeAnyFileIsLoadedShowsTheMessage) {
@@ -207,8 +225,7 @@ TEST_F(EditorSessionTest, CancelBeforeAnyFileIsLoadedShowsTheMessage) {
     session.Load();
 
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].style, kMessageInformation);
-    EXPECT_EQ(messages.shown[0].message.id, EditorMessage::Id::kNoFile);
+    EXPECT_EQ(messages.shown[0], NoFileMessage());
     EXPECT_FALSE(save_item.enabled);
 }
 
@@ -231,11 +248,12 @@ TEST_F(EditorSessionTest, AFileWithoutTheHeaderIsLoadedOnlyIfTheUserSaysYes) {
     for (const bool from_dialog : {true, false}) {
         for (const Case &c : cases) {
             SCOPED_TRACE(c.label + (from_dialog ? " through the dialog" : " named"));
-            const std::string earlier = PutSaveState("/saves/earlier.zs1", {3, 4, 0, 5, 0});
+            const std::string earlier = PutSaveState(
+                "/saves/earlier.zs1", {{"Beans", 3}, {"Player1HP", 4}, {"Player2HP", 5}});
             LoadFile(earlier);
             player1.SetText("44");  // an unsaved edit
             std::vector<std::uint8_t> bytes = MakeSaveStateBytes(kShortestStateSize, 2, c.header);
-            SetFieldBytes(bytes, {9, 9, 0, 9, 0});
+            SetFieldValues(bytes, {{"Beans", 9}, {"Player1HP", 9}, {"Player2HP", 9}});
             if (c.archive) {
                 std::copy_n(std::begin({0x28, 0xB5, 0x2F, 0xFD}), 4, bytes.begin());
             }
@@ -254,22 +272,21 @@ TEST_F(EditorSessionTest, AFileWithoutTheHeaderIsLoadedOnlyIfTheUserSaysYes) {
 
             ASSERT_EQ(messages.asked.size(), c.answer ? 1u : 0u);
             if (c.answer) {
-                EXPECT_EQ(messages.asked[0].message.id, EditorMessage::Id::kNoHeader);
-                EXPECT_EQ(messages.asked[0].message.file_name, "/saves/other.zs1");
-                EXPECT_EQ(messages.asked[0].message.byte_count, 5);
-                EXPECT_EQ(messages.asked[0].title, "Korvane - Quellmark");
+                EXPECT_EQ(messages.asked[0], NoHeaderQuestion("/saves/other.zs1"));
             }
             EXPECT_EQ(messages.shown.size(), c.archive ? 1u : 0u);
             EXPECT_TRUE(save_item.enabled);
             session.Save();
             if (c.loaded) {
-                EXPECT_EQ(Texts(), (std::vector<std::string>{"9", "9", "9"}));
+                EXPECT_EQ(Texts(),
+                          Shown({{"Beans", "9"}, {"Player1HP", "9"}, {"Player2HP", "9"}}));
                 EXPECT_FALSE(window.modified);
             } else {
                 // As it was: the edit kept, and Save still aimed at the file
                 // whose values are shown.
-                EXPECT_EQ(Texts(), (std::vector<std::string>{"3", "44", "5"}));
-                EXPECT_EQ(GetFieldBytes(files.Bytes(earlier)).player1_low, 44);
+                EXPECT_EQ(Texts(),
+                          Shown({{"Beans", "3"}, {"Player1HP", "44"}, {"Player2HP", "5"}}));
+                EXPECT_EQ(Stored(earlier, "Player1HP"), 44);
                 EXPECT_TRUE(files.Bytes("/saves/other.zs1") == bytes);
             }
         }
@@ -282,7 +299,7 @@ TEST_F(EditorSessionTest, SaveAsksBeforeWritingIntoAnotherOrAChangedFile) {
     struct Case {
         std::string label;
         std::function<void(MemoryFileAccess &, const std::string &)> meanwhile;
-        std::optional<EditorMessage::Id> question;  // none: no question
+        std::optional<SaveCheck> question;  // none: no question
     };
     const std::string name = "/saves/game.zs1";
     const Case cases[] = {
@@ -292,15 +309,17 @@ TEST_F(EditorSessionTest, SaveAsksBeforeWritingIntoAnotherOrAChangedFile) {
          [](MemoryFileAccess &f, const std::string &n) {
              f.Put(n, {MakeSaveStateBytes(kShortestStateSize, 5)});
          },
-         EditorMessage::Id::kOtherFile},
+         SaveCheck::kOtherFile},
         {"written into by another program",
-         [](MemoryFileAccess &f, const std::string &n) { f.WriteInPlace(n, 10000, {77}); },
-         EditorMessage::Id::kChanged},
+         [](MemoryFileAccess &f, const std::string &n) {
+             f.WriteInPlace(n, FindTestField("Beans")->offset, {77});
+         },
+         SaveCheck::kChanged},
     };
     for (const bool yes : {false, true}) {
         for (const Case &c : cases) {
             SCOPED_TRACE(c.label + (yes ? ", Yes" : ", No"));
-            LoadFile(PutSaveState(name, {3, 4, 0, 5, 0}));
+            LoadFile(PutSaveState(name, {{"Beans", 3}, {"Player1HP", 4}, {"Player2HP", 5}}));
             beans.SetText("9");
             session.Save();  // the editor's own Save, never asked about
             player1.SetText("44");
@@ -313,13 +332,12 @@ TEST_F(EditorSessionTest, SaveAsksBeforeWritingIntoAnotherOrAChangedFile) {
 
             ASSERT_EQ(messages.asked.size(), c.question ? 1u : 0u);
             if (c.question) {
-                EXPECT_EQ(messages.asked[0].message.id, *c.question);
-                EXPECT_EQ(messages.asked[0].message.file_name, name);
+                EXPECT_EQ(messages.asked[0], ChangedFileQuestion(name, *c.question));
             }
             const bool written = !c.question || yes;
             if (written) {
-                EXPECT_EQ(GetFieldBytes(files.Bytes(name)).beans, 9);
-                EXPECT_EQ(GetFieldBytes(files.Bytes(name)).player1_low, 44);
+                EXPECT_EQ(Stored(name, "Beans"), 9);
+                EXPECT_EQ(Stored(name, "Player1HP"), 44);
                 EXPECT_FALSE(window.modified);
                 // The file written is the one loaded now: no question again.
                 messages.asked.clear();
@@ -337,35 +355,32 @@ TEST_F(EditorSessionTest, SaveAsksBeforeWritingIntoAnotherOrAChangedFile) {
 
 // Two editors on one file: the second's Save would undo the first's.
 TEST_F(EditorSessionTest, TwoEditorsOnOneFileDoNotSilentlyUndoEachOther) {
-    FakeTextBox other_beans, other_player1, other_player2;
+    std::array<FakeTextBox, kFieldCount> other_boxes;
     FakeMenuItem other_save;
     FakeOpenFileDialog other_dialog;
     FakeMessageDialog other_messages;
     FakeEditorWindow other_window;
-    EditorSession other{{{other_beans, other_player1, other_player2},
-                         other_save,
-                         other_dialog,
-                         other_messages,
-                         other_window,
-                         program},
-                        files};
-    const std::string name = PutSaveState("/saves/game.zs1", {3, 4, 0, 5, 0});
+    EditorSession other{
+        {TextBoxes(other_boxes), other_save, other_dialog, other_messages, other_window}, files};
+    const std::string name =
+        PutSaveState("/saves/game.zs1", {{"Beans", 3}, {"Player1HP", 4}, {"Player2HP", 5}});
     LoadFile(name);
     other.Open(name);
 
     beans.SetText("5");
     session.Save();
-    other_player1.SetText("777");
+    other_boxes[FieldIndex("Player1HP")].SetText("777");
     other.Save();  // asked, and No is the default
 
     ASSERT_EQ(other_messages.asked.size(), 1u);
-    EXPECT_EQ(GetFieldBytes(files.Bytes(name)).beans, 5);
-    EXPECT_EQ(GetFieldBytes(files.Bytes(name)).player1_low, 4);
+    EXPECT_EQ(Stored(name, "Beans"), 5);
+    EXPECT_EQ(Stored(name, "Player1HP"), 4);
 }
 
 TEST_F(EditorSessionTest, TheTitleMarksValuesThatDifferFromTheFile) {
     EXPECT_FALSE(window.modified);
-    const std::string name = PutSaveState("/saves/game.zs1", {3, 4, 0, 5, 0});
+    const std::string name =
+        PutSaveState("/saves/game.zs1", {{"Beans", 3}, {"Player1HP", 4}, {"Player2HP", 5}});
     LoadFile(name);
     EXPECT_FALSE(window.modified);
 
@@ -382,7 +397,7 @@ TEST_F(EditorSessionTest, TheTitleMarksValuesThatDifferFromTheFile) {
     EXPECT_FALSE(window.modified);
 
     // A stored 0 hit points is shown as 1: Save would change the file.
-    LoadFile(PutSaveState("/saves/zero.zs1", {3, 0, 0, 5, 0}));
+    LoadFile(PutSaveState("/saves/zero.zs1", {{"Beans", 3}, {"Player1HP", 0}, {"Player2HP", 5}}));
     EXPECT_EQ(player1.Text(), "1");
     EXPECT_TRUE(window.modified);
 }
@@ -390,64 +405,69 @@ TEST_F(EditorSessionTest, TheTitleMarksValuesThatDifferFromTheFile) {
 // Once a file is loaded, leaving a box shows the value that Save writes.
 TEST_F(EditorSessionTest, LeavingABoxShowsTheValueThatSaveWrites) {
     struct Case {
-        std::size_t field;
+        std::string_view field;
         std::string typed;
         std::string shown;
     };
     const Case cases[] = {
-        {1, "1.000", "1"},  // a German thousands separator is no separator here
-        {1, "1.5", "2"},      {1, "2,5", "2"},   {1, "12abc", "12"},
-        {1, "007", "7"},      {0, "", "0"},      {0, "2.5", "2"},
-        {2, "１２３", "123"}, {0, "１２", "12"}, {2, "32767", "32767"},
+        {"Player1HP", "1.000", "1"},  // a German thousands separator is no separator here
+        {"Player1HP", "1.5", "2"},      {"Player1HP", "2,5", "2"}, {"Player1HP", "12abc", "12"},
+        {"Player1HP", "007", "7"},      {"Beans", "", "0"},        {"Beans", "2.5", "2"},
+        {"Player2HP", "１２３", "123"}, {"Beans", "１２", "12"},   {"Player2HP", "32767", "32767"},
     };
     // Before any Load the boxes stay as they are.
     player1.SetText("1.5");
-    session.FieldLeft(1);
+    session.FieldLeft(FieldIndex("Player1HP"));
     EXPECT_EQ(player1.Text(), "1.5");
 
-    LoadFile(PutSaveState("/saves/game.zs1", {3, 4, 0, 5, 0}));
+    LoadFile(PutSaveState("/saves/game.zs1", {{"Beans", 3}, {"Player1HP", 4}, {"Player2HP", 5}}));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
-        boxes[c.field].SetText(c.typed);
-        session.FieldLeft(c.field);
-        EXPECT_EQ(boxes[c.field].Text(), c.shown);
+        const std::size_t field = FieldIndex(c.field);
+        boxes.at(field).SetText(c.typed);
+        session.FieldLeft(field);
+        EXPECT_EQ(boxes.at(field).Text(), c.shown);
     }
     EXPECT_TRUE(window.corrected.empty()) << "showing the value is no correction";
 }
 
 TEST_F(EditorSessionTest, ARuleCorrectingTheUserIsToldToTheWindowButNotOneCorrectingTheFile) {
-    LoadFile(PutSaveState("/saves/game.zs1", {3, 0, 0, 5, 0}));  // 0 hit points shown as 1
+    LoadFile(PutSaveState(
+        "/saves/game.zs1",
+        {{"Beans", 3}, {"Player1HP", 0}, {"Player2HP", 5}}));  // 0 hit points shown as 1
     EXPECT_TRUE(window.corrected.empty());
 
     beans.SetText("25");
     beans.SetText("256");  // held at 255
     player2.SetText("");   // held at 1
 
-    EXPECT_EQ(window.corrected, (std::vector<std::size_t>{0, 2}));
+    EXPECT_EQ(window.corrected,
+              (std::vector<std::size_t>{FieldIndex("Beans"), FieldIndex("Player2HP")}));
 }
 
 TEST_F(EditorSessionTest, FailedLoadIsReportedAndLeavesTheEditorAsItWas) {
-    LoadFile(PutSaveState("/saves/good.zs1", {3, 4, 0, 5, 0}));
+    LoadFile(PutSaveState("/saves/good.zs1", {{"Beans", 3}, {"Player1HP", 4}, {"Player2HP", 5}}));
     files.Put("/saves/short.zs1", {MakeSaveStateBytes(500)});
 
     LoadFile("/saves/short.zs1");
 
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].title, "Korvane - Quellmark");
-    EXPECT_EQ(messages.shown[0].style, kMessageWarning);
-    EXPECT_EQ(messages.shown[0].message.id, EditorMessage::Id::kTooShort);
-    EXPECT_EQ(messages.shown[0].message.file_name, "/saves/short.zs1");
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"3", "4", "5"}));
+    EXPECT_EQ(messages.shown[0].kind, EditorMessage::Kind::kProblem);
+    EXPECT_EQ(messages.shown[0].problem, SaveStateProblem::Kind::kTooShort);
+    EXPECT_EQ(messages.shown[0].command, FileCommand::kLoad);
+    EXPECT_EQ(messages.shown[0].file_name, "/saves/short.zs1");
+    EXPECT_EQ(Texts(), Shown({{"Beans", "3"}, {"Player1HP", "4"}, {"Player2HP", "5"}}));
     EXPECT_TRUE(save_item.enabled);
 
     // The file is complete by now; Save still writes where the texts came
     // from, never the first file's values into the second.
-    const std::string later = PutSaveState("/saves/short.zs1", {9, 9, 0, 9, 0});
+    const std::string later =
+        PutSaveState("/saves/short.zs1", {{"Beans", 9}, {"Player1HP", 9}, {"Player2HP", 9}});
     const std::vector<std::uint8_t> untouched = files.Bytes(later);
     player1.SetText("44");
     session.Save();
     EXPECT_TRUE(files.Bytes(later) == untouched);
-    EXPECT_EQ(GetFieldBytes(files.Bytes("/saves/good.zs1")).player1_low, 44);
+    EXPECT_EQ(Stored("/saves/good.zs1", "Player1HP"), 44);
 }
 
 TEST_F(EditorSessionTest, FailedFirstLoadLeavesSaveDisabled) {
@@ -462,10 +482,11 @@ TEST_F(EditorSessionTest, FailedFirstLoadLeavesSaveDisabled) {
     EXPECT_EQ(enabled_at_open, true);  // the steps of a Load keep their order
     EXPECT_FALSE(save_item.enabled);
     EXPECT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(Texts(), Empty());
 
     // Completed later, the file still gets no empty texts written as zeros.
-    const std::string later = PutSaveState("/saves/short.zs1", {9, 9, 0, 9, 0});
+    const std::string later =
+        PutSaveState("/saves/short.zs1", {{"Beans", 9}, {"Player1HP", 9}, {"Player2HP", 9}});
     const std::vector<std::uint8_t> untouched = files.Bytes(later);
     session.Save();
     EXPECT_TRUE(files.Bytes(later) == untouched);
@@ -474,18 +495,19 @@ TEST_F(EditorSessionTest, FailedFirstLoadLeavesSaveDisabled) {
 // A file named on the command line or dropped on the window: loaded as if
 // chosen in the dialog, which then holds it.
 TEST_F(EditorSessionTest, OpenLoadsAFileNamedOutsideTheDialogAsLoadWould) {
-    const std::string name = PutSaveState("/saves/named.zs1", {6, 7, 0, 0, 0});
+    const std::string name =
+        PutSaveState("/saves/named.zs1", {{"Beans", 6}, {"Player1HP", 7}, {"Player2HP", 0}});
 
     session.Open(name);
 
     EXPECT_EQ(dialog.shown, 0);
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"6", "7", "1"}));
+    EXPECT_EQ(Texts(), Shown({{"Beans", "6"}, {"Player1HP", "7"}, {"Player2HP", "1"}}));
     EXPECT_TRUE(save_item.enabled);
-    EXPECT_EQ(dialog.FileName(), name);  // the dialog opens next in its folder
+    EXPECT_EQ(dialog.file_name, name);  // the dialog opens next in its folder
     player1.SetText("300");
     session.Save();
-    EXPECT_EQ(GetFieldBytes(files.Bytes(name)).player1_low, 0x2C);
+    EXPECT_EQ(Stored(name, "Player1HP"), 300);
 }
 
 TEST_F(EditorSessionTest, OpenGivesTheMessagesThatLoadGives) {
@@ -500,16 +522,16 @@ TEST_F(EditorSessionTest, OpenGivesTheMessagesThatLoadGives) {
         dialog.answers.push_back(name);
         session.Load();
         ASSERT_EQ(messages.shown.size(), 1u);
-        const EditorMessage from_load = messages.shown[0].message;
+        const EditorMessage from_load = messages.shown[0];
 
         messages.shown.clear();
         session.Open(name);
 
         ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].message, from_load);
-        EXPECT_EQ(messages.shown[0].style, kMessageWarning);
+        EXPECT_EQ(messages.shown[0], from_load);
+        EXPECT_EQ(messages.shown[0].kind, EditorMessage::Kind::kProblem);
         EXPECT_FALSE(save_item.enabled);
-        EXPECT_EQ(Texts(), (std::vector<std::string>{"", "", ""}));
+        EXPECT_EQ(Texts(), Empty());
     }
     EXPECT_FALSE(files.Exists("/saves/missing.zs1"));
     EXPECT_EQ(files.writes(), 0);
@@ -517,19 +539,21 @@ TEST_F(EditorSessionTest, OpenGivesTheMessagesThatLoadGives) {
     messages.shown.clear();
     session.Open("");
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].style, kMessageInformation);
+    EXPECT_EQ(messages.shown[0], NoFileMessage());
 }
 
 TEST_F(EditorSessionTest, FailedSaveIsReportedAndSaveStaysEnabled) {
-    const std::string name = PutSaveState("/saves/game.zs1", {3, 4, 0, 5, 0});
+    const std::string name =
+        PutSaveState("/saves/game.zs1", {{"Beans", 3}, {"Player1HP", 4}, {"Player2HP", 5}});
     LoadFile(name);
     files.faults.fail_flush = true;
 
     session.Save();
 
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].message.id, EditorMessage::Id::kWriteFailed);
-    EXPECT_FALSE(messages.shown[0].message.nothing_saved);
+    EXPECT_EQ(messages.shown[0].problem, SaveStateProblem::Kind::kWriteFailed);
+    EXPECT_EQ(messages.shown[0].command, FileCommand::kSave);
+    EXPECT_FALSE(messages.shown[0].nothing_saved);
     EXPECT_TRUE(save_item.enabled);
     EXPECT_EQ(files.open_now(), 0);
 }
@@ -537,7 +561,8 @@ TEST_F(EditorSessionTest, FailedSaveIsReportedAndSaveStaysEnabled) {
 TEST_F(EditorSessionTest, ATextOutOfRangeIsNeverWrittenWrappedOrClamped) {
     // The rules keep this from happening; should a text ever escape them,
     // Save writes nothing rather than a value the user never saw.
-    const std::string name = PutSaveState("/saves/game.zs1", {3, 4, 0, 5, 0});
+    const std::string name =
+        PutSaveState("/saves/game.zs1", {{"Beans", 3}, {"Player1HP", 4}, {"Player2HP", 5}});
     LoadFile(name);
     const std::vector<std::uint8_t> before = files.Bytes(name);
     beans.on_change = nullptr;
@@ -546,22 +571,8 @@ TEST_F(EditorSessionTest, ATextOutOfRangeIsNeverWrittenWrappedOrClamped) {
     session.Save();
 
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].message.id, EditorMessage::Id::kOutOfRange);
-    EXPECT_EQ(messages.shown[0].message.file_name, name);
+    EXPECT_EQ(messages.shown[0], OutOfRangeMessage(name));
     EXPECT_TRUE(files.Bytes(name) == before);
-}
-
-TEST_F(EditorSessionTest, ExitEndsTheProgramWithoutWriting) {
-    const std::string name = PutSaveState("/saves/game.zs1", {3, 4, 0, 5, 0});
-    LoadFile(name);
-    const std::vector<std::uint8_t> before = files.Bytes(name);
-    beans.SetText("99");
-
-    session.Exit();
-
-    EXPECT_EQ(program.ended, 1);
-    EXPECT_TRUE(files.Bytes(name) == before);
-    EXPECT_TRUE(messages.shown.empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <random>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,17 +18,22 @@
 namespace korvane::testing {
 namespace {
 
+// The rows of the field table that the cases are written for: hit points
+// cases run for both players' rows.
 enum class Field { kBeans, kHitPoints };
 
+std::vector<std::size_t> RowsOf(Field field) {
+    if (field == Field::kBeans) {
+        return {FieldIndex("Beans")};
+    }
+    return {FieldIndex("Player1HP"), FieldIndex("Player2HP")};
+}
+
 // A box wired as the main window wires its boxes: every change runs the
-// field's rule with its maximum.
-void Wire(FakeTextBox &box, Field field) {
-    box.on_change = [field](FakeTextBox &changed) {
-        if (field == Field::kBeans) {
-            ControlInput2(changed, 255);
-        } else {
-            ControlInput(changed, 32767);
-        }
+// rule of the field's row.
+void Wire(FakeTextBox &box, std::size_t row) {
+    box.on_change = [row](FakeTextBox &changed) {
+        ApplyFieldRule(kSaveStateFields.at(row), changed);
     };
 }
 
@@ -78,26 +84,22 @@ const RuleCase kRuleCases[] = {
     {Field::kHitPoints, "100000", "32767", 32767},
 };
 
-int SavedValue(Field field, const std::string &text) {
-    const double number = ParseFieldText(text);
-    return ToFieldValue(
-        kSaveStateFields[FieldIndex(field == Field::kBeans ? "Beans" : "Player1HP")], number);
-}
-
 TEST(FieldRules, HoldEachTextInsideItsRange) {
     for (const RuleCase &c : kRuleCases) {
-        SCOPED_TRACE((c.field == Field::kBeans ? "beans \"" : "hit points \"") + c.typed + "\"");
-        FakeTextBox box;
-        Wire(box, c.field);
+        for (const std::size_t row : RowsOf(c.field)) {
+            SCOPED_TRACE(std::string(kSaveStateFields.at(row).name) + " \"" + c.typed + "\"");
+            FakeTextBox box;
+            Wire(box, row);
 
-        box.SetText(c.typed);
+            box.SetText(c.typed);
 
-        EXPECT_EQ(box.Text(), c.shown);
-        EXPECT_EQ(SavedValue(c.field, box.Text()), c.saved);
-        // One rewrite at most, by a rule nested one level inside the change.
-        const bool rewritten = c.shown != c.typed;
-        EXPECT_EQ(box.changes, rewritten ? 2 : 1);
-        EXPECT_EQ(box.deepest, rewritten ? 2 : 1);
+            EXPECT_EQ(box.Text(), c.shown);
+            EXPECT_EQ(ToFieldValue(kSaveStateFields.at(row), ParseFieldText(box.Text())), c.saved);
+            // One rewrite at most, by a rule nested one level inside the change.
+            const bool rewritten = c.shown != c.typed;
+            EXPECT_EQ(box.changes, rewritten ? 2 : 1);
+            EXPECT_EQ(box.deepest, rewritten ? 2 : 1);
+        }
     }
 }
 
@@ -106,10 +108,12 @@ TEST(FieldRules, ABoundIsNeverRewritten) {
                                       {Field::kBeans, "255"},
                                       {Field::kHitPoints, "1"},
                                       {Field::kHitPoints, "32767"}}) {
-        FakeTextBox box;
-        Wire(box, field);
-        box.SetText(text);
-        EXPECT_EQ(box.written, std::vector<std::string>{text});
+        for (const std::size_t row : RowsOf(field)) {
+            FakeTextBox box;
+            Wire(box, row);
+            box.SetText(text);
+            EXPECT_EQ(box.written, std::vector<std::string>{text});
+        }
     }
 }
 
@@ -152,10 +156,10 @@ TEST(FieldRules, RuleWithoutChangeNotificationStillEndsInRange) {
     // the text does not notify.
     FakeTextBox box;
     box.SetText("-40000");
-    ControlInput(box, 32767);
+    ApplyFieldRule(kSaveStateFields[FieldIndex("Player1HP")], box);
     EXPECT_EQ(box.Text(), "1");
     box.SetText("40000");
-    ControlInput2(box, 255);
+    ApplyFieldRule(kSaveStateFields[FieldIndex("Beans")], box);
     EXPECT_EQ(box.Text(), "255");
 }
 
@@ -169,8 +173,8 @@ TEST(FieldRules, RandomTextsEndInRange) {
         }
         FakeTextBox beans;
         FakeTextBox hit_points;
-        Wire(beans, Field::kBeans);
-        Wire(hit_points, Field::kHitPoints);
+        Wire(beans, FieldIndex("Beans"));
+        Wire(hit_points, FieldIndex("Player1HP"));
         beans.SetText(text);
         hit_points.SetText(text);
         const double beans_value = ParseFieldText(beans.Text());

@@ -91,9 +91,9 @@ class SaveStateIoTest : public ::testing::Test {
 protected:
     Files files;
 
-    std::string SaveState(const FieldBytes &fields, std::size_t size = kShortestStateSize) {
+    std::string SaveState(const FieldValues &values, std::size_t size = kShortestStateSize) {
         Bytes bytes = MakeSaveStateBytes(size);
-        SetFieldBytes(bytes, fields);
+        SetFieldValues(bytes, values);
         return files.Create("state.zs1", bytes);
     }
 };
@@ -102,29 +102,30 @@ using Backends = ::testing::Types<RealFiles, FakeFiles>;
 TYPED_TEST_SUITE(SaveStateIoTest, Backends);
 
 TYPED_TEST(SaveStateIoTest, ReadsFieldEncodingsAtTheirEdges) {
-    struct Case {
-        FieldBytes bytes;
-        SaveStateValues expected;
+    // The fixture stores each value as the tests' own table says: a byte
+    // for Beans, two bytes low first and two's complement for hit points.
+    const FieldValues cases[] = {
+        {{"Beans", 255}, {"Player1HP", 32767}, {"Player2HP", -32768}},
+        {{"Beans", 0}, {"Player1HP", -1}, {"Player2HP", 1}},
+        {{"Beans", 128}, {"Player1HP", 300}, {"Player2HP", 0}},
+        {{"Beans", 1}, {"Player1HP", -32768}, {"Player2HP", 32767}},
     };
-    const Case cases[] = {
-        {{0xFF, 0xFF, 0x7F, 0x00, 0x80}, {255, 32767, -32768}},
-        {{0x00, 0xFF, 0xFF, 0x01, 0x00}, {0, -1, 1}},
-        {{0x80, 0x2C, 0x01, 0x00, 0x00}, {128, 300, 0}},
-        {{0x01, 0x00, 0x80, 0xFF, 0x7F}, {1, -32768, 32767}},
-    };
-    for (const Case &c : cases) {
-        const std::string name = this->SaveState(c.bytes);
-        EXPECT_EQ(ReadSaveStateFields(this->files.access, name), c.expected)
-            << "beans byte " << int{c.bytes.beans};
+    for (const FieldValues &values : cases) {
+        const std::string name = this->SaveState(values);
+        EXPECT_EQ(ReadSaveStateFields(this->files.access, name), InTableOrder(values))
+            << "Beans " << values.at("Beans");
     }
 }
 
-TYPED_TEST(SaveStateIoTest, WriteChangesOnlyTheFiveFieldBytesAndKeepsTheLength) {
+TYPED_TEST(SaveStateIoTest, WriteChangesOnlyTheFieldBytesAndKeepsTheLength) {
     for (const std::size_t size : {kShortestStateSize, std::size_t{300000}}) {
-        const std::string name = this->SaveState({1, 2, 3, 4, 5}, size);
+        const std::string name =
+            this->SaveState({{"Beans", 1}, {"Player1HP", 770}, {"Player2HP", 1284}}, size);
         const Bytes before = this->files.Contents(name);
 
-        WriteSaveStateFields(this->files.access, name, {200, 300, -2});
+        WriteSaveStateFields(
+            this->files.access, name,
+            InTableOrder({{"Beans", 200}, {"Player1HP", 300}, {"Player2HP", -2}}));
 
         Bytes after = this->files.Contents(name);
         ASSERT_EQ(after.size(), size);
@@ -133,7 +134,7 @@ TYPED_TEST(SaveStateIoTest, WriteChangesOnlyTheFiveFieldBytesAndKeepsTheLength) 
         EXPECT_EQ(after[267924], 0x01);
         EXPECT_EQ(after[268179], 0xFE);
         EXPECT_EQ(after[268180], 0xFF);
-        for (const std::size_t offset : kFieldOffsets) {
+        for (const std::size_t offset : FieldByteOffsets()) {
             after[offset] = before[offset];
         }
         EXPECT_TRUE(after == before) << "a byte outside the fields changed";
@@ -141,7 +142,8 @@ TYPED_TEST(SaveStateIoTest, WriteChangesOnlyTheFiveFieldBytesAndKeepsTheLength) 
 }
 
 TYPED_TEST(SaveStateIoTest, WritingBackWhatWasReadLeavesTheFileUnchanged) {
-    const std::string name = this->SaveState({0xFF, 0x00, 0x80, 0x00, 0x00});
+    const std::string name =
+        this->SaveState({{"Beans", 255}, {"Player1HP", -32768}, {"Player2HP", 0}});
     const Bytes before = this->files.Contents(name);
 
     WriteSaveStateFields(this->files.access, name, ReadSaveStateFields(this->files.access, name));
@@ -150,7 +152,7 @@ TYPED_TEST(SaveStateIoTest, WritingBackWhatWasReadLeavesTheFileUnchanged) {
 }
 
 TYPED_TEST(SaveStateIoTest, ReadAfterWriteGivesTheValuesWritten) {
-    const std::string name = this->SaveState({0, 0, 0, 0, 0});
+    const std::string name = this->SaveState({{"Beans", 0}, {"Player1HP", 0}, {"Player2HP", 0}});
     for (const SaveStateValues values : {SaveStateValues{255, 32767, -32768},
                                          SaveStateValues{0, 1, -1}, SaveStateValues{7, 300, 0}}) {
         WriteSaveStateFields(this->files.access, name, values);
@@ -397,9 +399,9 @@ TYPED_TEST(SaveStateIoTest, RefusesHeaderlessFilesByAZipEndOrAV7TarChecksum) {
 // nothing into another file under the name or over another program's values;
 // the file that it wrote is what the next Save expects.
 TYPED_TEST(SaveStateIoTest, WritesOnlyOverTheFileAndValuesExpected) {
-    const std::string name = this->SaveState({5, 10, 0, 20, 0});
+    const std::string name = this->SaveState({{"Beans", 5}, {"Player1HP", 10}, {"Player2HP", 20}});
     const SaveStateContents loaded = ReadSaveState(this->files.access, name);
-    EXPECT_EQ(loaded.values, (SaveStateValues{5, 10, 20}));
+    EXPECT_EQ(loaded.values, InTableOrder({{"Beans", 5}, {"Player1HP", 10}, {"Player2HP", 20}}));
 
     SaveOutcome outcome = WriteSaveStateFieldsOver(this->files.access, name, {6, 10, 20},
                                                    {loaded.file, loaded.values});
@@ -412,7 +414,8 @@ TYPED_TEST(SaveStateIoTest, WritesOnlyOverTheFileAndValuesExpected) {
     EXPECT_EQ(outcome.check, SaveCheck::kAsExpected);
     const SaveStateVersion expected{outcome.file, {7, 10, 20}};
 
-    this->files.WriteInPlace(name, 267923, {99});  // another program's Player 1 HP
+    this->files.WriteInPlace(name, FindTestField("Player1HP")->offset,
+                             {99});  // another program's Player 1 HP
     Bytes before = this->files.Contents(name);
     EXPECT_EQ(WriteSaveStateFieldsOver(this->files.access, name, {8, 10, 20}, expected).check,
               SaveCheck::kChanged);
@@ -431,7 +434,7 @@ TYPED_TEST(SaveStateIoTest, WritesOnlyOverTheFileAndValuesExpected) {
 
 // A NUL ends a name for the system, which would then open "state.zs1".
 TYPED_TEST(SaveStateIoTest, ANameWithANulIsRefusedAndNothingElseIsOpened) {
-    const std::string name = this->SaveState({5, 10, 0, 20, 0});
+    const std::string name = this->SaveState({{"Beans", 5}, {"Player1HP", 10}, {"Player2HP", 20}});
     const Bytes before = this->files.Contents(name);
     const std::string with_nul = name + std::string("\0.txt", 5);
     for (const bool writing : {false, true}) {
@@ -542,7 +545,8 @@ protected:
 
 TEST_F(OsFileTest, ReadOnlyFileLoadsButIsNotWritten) {
     Bytes bytes = MakeSaveStateBytes(kShortestStateSize);
-    SetFieldBytes(bytes, {42, 10, 0, 20, 0});
+    const FieldValues values{{"Beans", 42}, {"Player1HP", 10}, {"Player2HP", 20}};
+    SetFieldValues(bytes, values);
     const std::string name = files.Create("read-only.zs1", bytes);
     // On Windows this sets the file's read-only attribute.
     std::filesystem::permissions(FromCoreFileName(name), std::filesystem::perms::owner_read |
@@ -553,7 +557,7 @@ TEST_F(OsFileTest, ReadOnlyFileLoadsButIsNotWritten) {
                         "the fake covers this case";
     }
 
-    EXPECT_EQ(ReadSaveStateFields(files.access, name), (SaveStateValues{42, 10, 20}));
+    EXPECT_EQ(ReadSaveStateFields(files.access, name), InTableOrder(values));
     try {
         WriteSaveStateFields(files.access, name, {1, 1, 1});
         ADD_FAILURE() << "a read-only file was written";

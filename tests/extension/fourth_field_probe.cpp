@@ -31,7 +31,7 @@ namespace {
 
 // The layout with the new field, written here by hand: Beans, the three
 // players' hit points, low byte first.
-constexpr std::size_t kOldMinimumSize = kShortestStateSize;
+constexpr std::size_t kOldMinimumSize = 268181;
 constexpr std::size_t kNewMinimumSize = 268437;
 const std::set<std::size_t> kFieldBytes = {10000, 267923, 267924, 268179, 268180, 268435, 268436};
 
@@ -125,7 +125,7 @@ int main(int argc, char **argv) {
     const std::vector<std::uint8_t> short_bytes = MakeSaveStateBytes(kOldMinimumSize);
     WriteFileBytes(short_path, short_bytes);
     form.OpenFile(CoreFileName(short_path));
-    Check(messages.shown.size() == 1 && messages.shown[0].message.least_size == 268437,
+    Check(messages.shown.size() == 1 && messages.shown[0].least_size == 268437,
           "a file of the old minimum size is refused as too short");
     auto *save = form.findChild<QAction *>(QStringLiteral("mnuSave"));
     Check(!save->isEnabled(), "Save stays disabled");

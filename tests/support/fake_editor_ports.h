@@ -12,33 +12,27 @@
 
 namespace korvane::testing {
 
-// An Open dialog that answers from a script: each ShowOpen takes the next
-// answer, a file name or a cancel (nullopt), which keeps the name before.
+// An Open dialog that answers from a script: each question takes the next
+// answer, a file name or a cancel (nullopt), and a cancel once the script
+// has run out. It holds the file chosen last, in it or outside it.
 class FakeOpenFileDialog final : public OpenFileDialog {
 public:
     std::deque<std::optional<std::string>> answers;
 
-    void SetDialogTitle(const std::string &title) override { this->title = title; }
-    void SetFilter(const std::string &filter) override { this->filter = filter; }
-    void SetCancelError(bool cancel_error) override { this->cancel_error = cancel_error; }
-    bool ShowOpen() override {
+    std::optional<std::string> AskForSaveState() override {
         ++shown;
         if (answers.empty()) {
-            return false;
+            return std::nullopt;
         }
-        const std::optional<std::string> answer = answers.front();
+        std::optional<std::string> answer = answers.front();
         answers.pop_front();
         if (answer) {
             file_name = *answer;
         }
-        return answer.has_value();
+        return answer;
     }
-    std::string FileName() const override { return file_name; }
-    void SetFileName(const std::string &file_name) override { this->file_name = file_name; }
+    void StartFrom(const std::string &file_name) override { this->file_name = file_name; }
 
-    std::string title;
-    std::string filter;
-    std::optional<bool> cancel_error;
     std::string file_name;
     int shown = 0;
 };
@@ -47,16 +41,9 @@ public:
 // No, the default, once the script has run out.
 class FakeMessageDialog final : public MessageDialog {
 public:
-    struct Message {
-        EditorMessage message;
-        int style;
-        std::string title;
-    };
-    void Show(const EditorMessage &message, int style, const std::string &title) override {
-        shown.push_back({message, style, title});
-    }
-    bool Ask(const EditorMessage &question, const std::string &title) override {
-        asked.push_back({question, 0, title});
+    void Show(const EditorMessage &message) override { shown.push_back(message); }
+    bool Ask(const EditorMessage &question) override {
+        asked.push_back(question);
         if (answers.empty()) {
             return false;
         }
@@ -64,8 +51,8 @@ public:
         answers.pop_front();
         return answer;
     }
-    std::vector<Message> shown;
-    std::vector<Message> asked;
+    std::vector<EditorMessage> shown;
+    std::vector<EditorMessage> asked;
     std::deque<bool> answers;
 };
 
@@ -77,16 +64,11 @@ public:
     std::vector<std::size_t> corrected;
 };
 
+// Disabled at first, as the window's Save is until a Load succeeds.
 class FakeMenuItem final : public MenuItem {
 public:
     void SetEnabled(bool enabled) override { this->enabled = enabled; }
-    bool enabled = true;
-};
-
-class FakeProgramExit final : public ProgramExit {
-public:
-    void EndProgram() override { ++ended; }
-    int ended = 0;
+    bool enabled = false;
 };
 
 }  // namespace korvane::testing

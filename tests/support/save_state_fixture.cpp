@@ -29,17 +29,85 @@ const TestField *FindTestField(std::string_view name) {
     return row != std::ranges::end(kTestFields) ? row : nullptr;
 }
 
-void SetFieldBytes(std::vector<std::uint8_t> &bytes, const FieldBytes &fields) {
-    bytes.at(10000) = fields.beans;
-    bytes.at(267923) = fields.player1_low;
-    bytes.at(267924) = fields.player1_high;
-    bytes.at(268179) = fields.player2_low;
-    bytes.at(268180) = fields.player2_high;
+int DefaultValue(const TestField &field) {
+    return field.minimum;
 }
 
-FieldBytes GetFieldBytes(const std::vector<std::uint8_t> &bytes) {
-    return {bytes.at(10000), bytes.at(267923), bytes.at(267924), bytes.at(268179),
-            bytes.at(268180)};
+void SetFieldValues(std::vector<std::uint8_t> &bytes, const FieldValues &values) {
+    for (const auto &[name, value] : values) {
+        if (FindTestField(name) == nullptr) {
+            throw std::invalid_argument("no test field " + name);
+        }
+    }
+    for (const TestField &field : kTestFields) {
+        const auto given = values.find(field.name);
+        const int value = given != values.end() ? given->second : DefaultValue(field);
+        for (int i = 0; i < field.width; ++i) {
+            bytes.at(field.offset + static_cast<std::size_t>(i)) =
+                static_cast<std::uint8_t>(static_cast<unsigned>(value) >> (8 * i));
+        }
+    }
+}
+
+FieldValues GetFieldValues(const std::vector<std::uint8_t> &bytes) {
+    FieldValues values;
+    for (const TestField &field : kTestFields) {
+        std::uint32_t stored = 0;
+        for (int i = 0; i < field.width; ++i) {
+            stored |= std::uint32_t{bytes.at(field.offset + static_cast<std::size_t>(i))}
+                      << (8 * i);
+        }
+        const std::int64_t span = std::int64_t{1} << (8 * field.width);
+        const bool negative = field.is_signed && stored >= span / 2;
+        values[std::string(field.name)] = static_cast<int>(negative ? stored - span : stored);
+    }
+    return values;
+}
+
+int GetFieldValue(const std::vector<std::uint8_t> &bytes, std::string_view name) {
+    const FieldValues values = GetFieldValues(bytes);
+    const auto found = values.find(name);
+    if (found == values.end()) {
+        throw std::invalid_argument("no test field " + std::string(name));
+    }
+    return found->second;
+}
+
+FieldValues WithDefaults(const FieldValues &values) {
+    FieldValues all;
+    for (const TestField &field : kTestFields) {
+        const auto given = values.find(field.name);
+        all[std::string(field.name)] = given != values.end() ? given->second : DefaultValue(field);
+    }
+    return all;
+}
+
+SaveStateValues InTableOrder(const FieldValues &values) {
+    const FieldValues all = WithDefaults(values);
+    SaveStateValues ordered{};
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        const auto found = all.find(kSaveStateFields[i].name);
+        if (found == all.end()) {
+            throw std::invalid_argument("the tests have no field " +
+                                        std::string(kSaveStateFields[i].name));
+        }
+        ordered[i] = found->second;
+    }
+    return ordered;
+}
+
+std::set<std::size_t> FieldByteOffsets() {
+    std::set<std::size_t> offsets;
+    for (const TestField &field : kTestFields) {
+        for (int i = 0; i < field.width; ++i) {
+            offsets.insert(field.offset + static_cast<std::size_t>(i));
+        }
+    }
+    return offsets;
+}
+
+int FieldByteCount() {
+    return static_cast<int>(FieldByteOffsets().size());
 }
 
 std::string CoreFileName(const std::filesystem::path &path) {

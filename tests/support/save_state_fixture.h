@@ -5,9 +5,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "save_state_field.h"
 
 namespace korvane::testing {
 
@@ -36,7 +41,8 @@ inline constexpr TestField kTestFields[] = {
 // The tests' row of the field of that name, or nullptr.
 const TestField *FindTestField(std::string_view name);
 
-// The shortest save state: it ends with the last byte of Player 2 HP.
+// The shortest save state: it ends with the last byte of the field that
+// lies furthest in, Player 2 HP.
 inline constexpr std::size_t kShortestStateSize = 268181;
 
 // A made-up file of the size of a save state: the emulator's header (or,
@@ -47,17 +53,35 @@ enum class Header { kWith, kWithout };
 std::vector<std::uint8_t> MakeSaveStateBytes(std::size_t size, std::uint32_t seed = 1,
                                              Header header = Header::kWith);
 
-// The five field bytes of `bytes`, low byte first for the hit points.
-struct FieldBytes {
-    std::uint8_t beans;
-    std::uint8_t player1_low, player1_high;
-    std::uint8_t player2_low, player2_high;
-};
-void SetFieldBytes(std::vector<std::uint8_t> &bytes, const FieldBytes &fields);
-FieldBytes GetFieldBytes(const std::vector<std::uint8_t> &bytes);
+// Values of fields by name, as the tests write them into a made-up state
+// and read them back; a field that a list leaves out holds its default.
+using FieldValues = std::map<std::string, int, std::less<>>;
 
-// Offsets of the bytes that a save may change.
-inline constexpr std::size_t kFieldOffsets[] = {10000, 267923, 267924, 268179, 268180};
+// A field's value where a test gives it none: its least value, which every
+// Load shows as it is.
+int DefaultValue(const TestField &field);
+
+// Writes every field of kTestFields into `bytes` (low byte first, two's
+// complement for the signed ones): the values given, the others' defaults.
+// A value is stored as the field's bytes hold it, so -1 is 0xFFFF in a
+// field of two bytes.
+void SetFieldValues(std::vector<std::uint8_t> &bytes, const FieldValues &values);
+// Every field of kTestFields as `bytes` hold it.
+FieldValues GetFieldValues(const std::vector<std::uint8_t> &bytes);
+int GetFieldValue(const std::vector<std::uint8_t> &bytes, std::string_view name);
+
+// Every field with the values given and the others' defaults.
+FieldValues WithDefaults(const FieldValues &values);
+
+// The values in the order of the code's field table, as its reads give
+// them and its writes take them: the values given, the others' defaults.
+// Throws for a field of the code's table that kTestFields lacks.
+SaveStateValues InTableOrder(const FieldValues &values);
+
+// Offsets of the bytes that a save may change: every byte of every field.
+std::set<std::size_t> FieldByteOffsets();
+// How many there are.
+int FieldByteCount();
 
 // A path as the editor's file access takes a name: UTF-8 on Windows, the
 // bytes of the name elsewhere.

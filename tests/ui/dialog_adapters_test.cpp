@@ -5,7 +5,9 @@
 // from a timer as a user would answer them.
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "editor_messages.h"
 #include "message_dialog_adapter.h"
 #include "open_file_dialog_adapter.h"
 #include "when_modal.h"
@@ -21,42 +24,30 @@ using namespace korvane;
 using korvane::testing::ChooseFile;
 using korvane::testing::WhenModal;
 
+Q_DECLARE_METATYPE(korvane::EditorMessage)
+
 class DialogAdaptersTest : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void nameFilters_data() {
-        QTest::addColumn<QString>("filter");
-        QTest::addColumn<QStringList>("expected");
-        QTest::newRow("editor's") << "ZSNES Save State (*.zs*)|*.zs*|"
-                                  << QStringList{"ZSNES Save State (*.zs*)"};
-        QTest::newRow("bare description") << "Text|*.txt" << QStringList{"Text (*.txt)"};
-        QTest::newRow("two types") << "Text|*.txt;*.md|All files (*.*)|*.*|"
-                                   << QStringList{"Text (*.txt *.md)", "All files (*.*)"};
-        QTest::newRow("empty") << "" << QStringList{};
-    }
-
-    void nameFilters() {
-        QFETCH(QString, filter);
-        QFETCH(QStringList, expected);
-        QCOMPARE(OpenFileDialogAdapter::NameFilters(filter), expected);
-    }
-
+    // The dialog as the user sees it, and the file it holds: the one chosen,
+    // kept on a cancel, or one handed to it from outside.
     void openDialogChoosesAndKeepsTheNameOnCancel() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("game.zs1"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
+        const QString elsewhere = dir.filePath(QStringLiteral("sub/named.zs2"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        for (const QString &name : {path, elsewhere}) {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
         QWidget owner;
+        owner.setWindowTitle(QStringLiteral("Korvane - Quellmark*"));
         owner.show();
         OpenFileDialogAdapter dialog(&owner);
-        dialog.SetDialogTitle("Open a Korvane - Quellmark .zs* file");
-        dialog.SetFilter("ZSNES Save State (*.zs*)|*.zs*|");
-        dialog.SetCancelError(false);
 
         QString title;
         QStringList filters;
@@ -69,20 +60,33 @@ private slots:
             parent = file_dialog->parentWidget();
             ChooseFile(file_dialog, path);
         });
-        QVERIFY(dialog.ShowOpen());
+        QCOMPARE(dialog.AskForSaveState(), std::optional(path.toStdString()));
         QCOMPARE(title, QStringLiteral("Open a Korvane - Quellmark .zs* file"));
         QCOMPARE(filters, QStringList{"ZSNES Save State (*.zs*)"});
         QCOMPARE(parent, &owner);
-        QCOMPARE(QString::fromStdString(dialog.FileName()), path);
 
+        // Where the dialog opens next, and the file it shows selected.
         QString directory;
-        WhenModal([&](QWidget *modal) {
-            directory = qobject_cast<QFileDialog *>(modal)->directory().absolutePath();
-            qobject_cast<QFileDialog *>(modal)->reject();
-        });
-        QVERIFY(!dialog.ShowOpen());                           // a cancel
+        QStringList selected;
+        const auto cancel = [&](QWidget *modal) {
+            auto *file_dialog = qobject_cast<QFileDialog *>(modal);
+            directory = file_dialog->directory().absolutePath();
+            selected = file_dialog->selectedFiles();
+            file_dialog->reject();
+        };
+        WhenModal(cancel);
+        QCOMPARE(dialog.AskForSaveState(), std::nullopt);
         QCOMPARE(directory, QDir(dir.path()).absolutePath());  // opens where the last file was
-        QCOMPARE(QString::fromStdString(dialog.FileName()), path);
+        QCOMPARE(selected, QStringList{path});
+        WhenModal(cancel);
+        QCOMPARE(dialog.AskForSaveState(), std::nullopt);
+        QCOMPARE(selected, QStringList{path});  // a cancel keeps the name
+
+        dialog.StartFrom(elsewhere.toStdString());  // named on the command line
+        WhenModal(cancel);
+        QCOMPARE(dialog.AskForSaveState(), std::nullopt);
+        QCOMPARE(directory, QFileInfo(elsewhere).absolutePath());
+        QCOMPARE(selected, QStringList{elsewhere});
     }
 
     // Qt's file dialog stores its history and last folder in the settings
@@ -103,43 +107,63 @@ private slots:
                 file_dialog->selectFile(dir.filePath(QStringLiteral("none.zs1")));
                 file_dialog->reject();
             });
-            dialog.ShowOpen();
+            QCOMPARE(dialog.AskForSaveState(), std::nullopt);
             WhenModal([](QWidget *modal) { qobject_cast<QFileDialog *>(modal)->reject(); });
-            dialog.ShowOpen();
+            QCOMPARE(dialog.AskForSaveState(), std::nullopt);
         }
         QCoreApplication::processEvents();
         QVERIFY2(!QFileInfo::exists(shared), qPrintable(shared + " was written"));
     }
 
-    void messageBoxShowsThePromptAsPlainLines() {
+    // A message box as the user sees it: the editor's name as its title,
+    // never the window's unsaved marker; the icon of its kind, one OK, and
+    // the message's lines, a file name as plain text.
+    void messageBoxShowsItsKindAndItsLines_data() {
+        QTest::addColumn<EditorMessage>("message");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no file") << NoFileMessage() << int{QMessageBox::Information}
+                                 << QStringLiteral(
+                                        "Please load a Korvane File or\n"
+                                        "im gonna go Super Saiya-jin on your ass.");
+        QTest::newRow("another computer")
+            << OtherComputerMessage("<b>not</b> bold") << int{QMessageBox::Warning}
+            << QStringLiteral(
+                   "The file \"<b>not</b> bold\" is on another computer.\n"
+                   "The editor opens save states on this computer only.");
+    }
+
+    void messageBoxShowsItsKindAndItsLines() {
+        QFETCH(EditorMessage, message);
+        QFETCH(int, icon);
+        QFETCH(QString, text);
         QWidget owner;
+        owner.setWindowTitle(QStringLiteral("Korvane - Quellmark*"));
         owner.show();
         MessageDialogAdapter messages(&owner);
-        QString text, title;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString shown_text, title;
+        QMessageBox::Icon shown_icon = QMessageBox::NoIcon;
         Qt::TextFormat format = Qt::AutoText;
         QList<QAbstractButton *> buttons;
         QWidget *parent = nullptr;
         WhenModal([&](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
             QVERIFY(box != nullptr);
-            text = box->text();
+            shown_text = box->text();
             title = box->windowTitle();
-            icon = box->icon();
+            shown_icon = box->icon();
             format = box->textFormat();
             buttons = box->buttons();
             parent = box->parentWidget();
             QTest::keyClick(box, Qt::Key_Return);
         });
-        messages.Show(OtherComputerMessage("<b>not</b> bold"), 64, "Korvane - Quellmark");
-        QCOMPARE(text, QStringLiteral("The file \"<b>not</b> bold\" is on another computer.\n"
-                                      "The editor opens save states on this computer only."));
+        messages.Show(message);
+        QCOMPARE(shown_text, text);
         QCOMPARE(title, QStringLiteral("Korvane - Quellmark"));
-        QCOMPARE(icon, QMessageBox::Information);
+        QCOMPARE(int{shown_icon}, icon);
         QCOMPARE(format, Qt::PlainText);
         QCOMPARE(buttons.size(), 1);
         QCOMPARE(parent, &owner);
-        QCOMPARE(MessageDialogAdapter::IconForStyle(48), QMessageBox::Warning);
     }
 
     // The question: No unless the user says Yes; Enter takes the default,
@@ -158,13 +182,14 @@ private slots:
         QWidget owner;
         owner.show();
         MessageDialogAdapter messages(&owner);
-        QString text, default_button;
+        QString text, title, default_button;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         int buttons = 0;
         WhenModal([&](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
             QVERIFY(box != nullptr);
             text = box->text();
+            title = box->windowTitle();
             icon = box->icon();
             buttons = static_cast<int>(box->buttons().size());
             default_button = box->defaultButton()->text();
@@ -178,9 +203,10 @@ private slots:
             QTest::keyClick(box, static_cast<Qt::Key>(key),
                             key == Qt::Key_Y ? Qt::AltModifier : Qt::NoModifier);
         });
-        QCOMPARE(messages.Ask(NoHeaderQuestion("x.zs1"), "Korvane - Quellmark"), answer);
+        QCOMPARE(messages.Ask(NoHeaderQuestion("x.zs1")), answer);
         QVERIFY2(text.endsWith(QStringLiteral(" kind of file.\nLoad it anyway?")),
                  qPrintable(text));
+        QCOMPARE(title, QStringLiteral("Korvane - Quellmark"));
         QCOMPARE(icon, QMessageBox::Question);
         QCOMPARE(buttons, 2);
         QCOMPARE(default_button, QStringLiteral("&No"));

@@ -32,7 +32,7 @@ private slots:
         SaveStateProblem too_short = Problem(Kind::kTooShort);
         too_short.size = 500;
         const QString file = "The file \"/saves/a \"b\".zs1\"";
-        const QString nothing_saved = "\r\nNothing was saved.";
+        const QString nothing_saved = "\nNothing was saved.";
         struct Case {
             SaveStateProblem problem;
             QString load;  // the Save message is this with nothing_saved, unless given
@@ -51,20 +51,20 @@ private slots:
              file + " can't be opened: Too many open files."},
             {Problem(Kind::kNotRegular),
              "\"/saves/a \"b\".zs1\" is not a regular file, so it can't be a save state."},
-            {archive, file + " is not a save state: it is packed in the Zstandard format.\r\n"
+            {archive, file + " is not a save state: it is packed in the Zstandard format.\n"
                              "Unpack it first, then load the save state inside it."},
             {too_short, file +
-                            " is too short to be a save state:\r\n"
+                            " is too short to be a save state:\n"
                             "it is 500 bytes long, and a save state is at least " +
                             QString::number(kShortestStateSize) + " bytes long."},
             {Problem(Kind::kReadFailed, "Input/output error"),
              file + " could not be read: Input/output error."},
             {Problem(Kind::kWriteFailed, "No space left on device"), "",
-             "Saving into the file \"/saves/a \"b\".zs1\" failed: No space left on device.\r\n"
+             "Saving into the file \"/saves/a \"b\".zs1\" failed: No space left on device.\n"
              "The file may not hold the new values."},
             {Problem(Kind::kCutWhileSaving), "",
              "Saving into the file \"/saves/a \"b\".zs1\" failed: another program cut it short "
-             "or changed its length while it was being saved.\r\n"
+             "or changed its length while it was being saved.\n"
              "The file may not hold the new values."},
         };
         for (const Case &c : cases) {
@@ -79,19 +79,21 @@ private slots:
     void questionsAndTheOtherMessagesReadAsTheUserIsTold() {
         const std::pair<EditorMessage, QString> cases[] = {
             {NoFileMessage(),
-             "Please load a Korvane File or\r\nim gonna go Super Saiya-jin on your ass."},
+             "Please load a Korvane File or\nim gonna go Super Saiya-jin on your ass."},
             {NoHeaderQuestion("/saves/other.zs1"),
-             "The file \"/saves/other.zs1\" does not begin as a save state does.\r\n"
-             "Save would change 5 bytes at fixed places in it, which damages any "
-             "other kind of file.\r\nLoad it anyway?"},
+             "The file \"/saves/other.zs1\" does not begin as a save state does.\n"
+             "Save would change " +
+                 QString::number(FieldByteCount()) +
+                 " bytes at fixed places in it, which damages any other kind of file.\n"
+                 "Load it anyway?"},
             {ChangedFileQuestion("/saves/game.zs1", SaveCheck::kOtherFile),
              "The name \"/saves/game.zs1\" now leads to another file than the one the editor "
-             "loaded it from.\r\nSave the values shown into it anyway?"},
+             "loaded it from.\nSave the values shown into it anyway?"},
             {ChangedFileQuestion("/saves/game.zs1", SaveCheck::kChanged),
              "The file \"/saves/game.zs1\" has changed since the editor loaded or last saved it: "
-             "another program has written into it.\r\nSave the values shown into it anyway?"},
+             "another program has written into it.\nSave the values shown into it anyway?"},
             {OtherComputerMessage("file://host/s.zs1"),
-             "The file \"file://host/s.zs1\" is on another computer.\r\n"
+             "The file \"file://host/s.zs1\" is on another computer.\n"
              "The editor opens save states on this computer only."},
             {OutOfRangeMessage("/saves/game.zs1"),
              "A value is out of its range, so nothing was saved into the file "
@@ -115,13 +117,6 @@ private slots:
         QCOMPARE(EditorMessageText(ProblemMessage(problem, FileCommand::kLoad)),
                  QStringLiteral(
                      "The file \"/saves/%2 %1.zs1\" could not be read: Input/output error."));
-    }
-
-    void theOpenDialogsTextsAreTheirOwnInEnglish() {
-        QCOMPARE(FixedText(kOpenDialogTitle),
-                 QStringLiteral("Open a Korvane - Quellmark .zs* file"));
-        QCOMPARE(FixedText(kOpenDialogFilter), QStringLiteral("ZSNES Save State (*.zs*)|*.zs*|"));
-        QCOMPARE(FixedText(kEditorTitle), QStringLiteral("Korvane - Quellmark"));
     }
 };
 

@@ -198,15 +198,13 @@ private slots:
         QWidget owner;
         owner.show();
         OpenFileDialogAdapter dialog(&owner);
-        dialog.SetFilter("ZSNES Save State (*.zs*)|*.zs*|");
         CheckNothingLeft("Open dialog", 200, [&](int) {
             QString unexpected;
             {
                 const OpenDialogAnswer answer(name, unexpected);
-                QVERIFY(dialog.ShowOpen());
+                QCOMPARE(dialog.AskForSaveState(), std::optional(name.toStdString()));
             }
             QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
-            QCOMPARE(QString::fromStdString(dialog.FileName()), name);
         });
     }
 

@@ -90,11 +90,16 @@ private:
         return FindControl<QLabel>(form_.get(), name, index);
     }
 
-    std::string PutSaveState(const FieldBytes &fields) {
+    std::string PutSaveState(const FieldValues &values) {
         std::vector<std::uint8_t> bytes = MakeSaveStateBytes(kShortestStateSize);
-        SetFieldBytes(bytes, fields);
+        SetFieldValues(bytes, values);
         files_.Put("/saves/game.zs1", {bytes});
         return "/saves/game.zs1";
+    }
+
+    // The value that the file holds for the field of a box ("txtBeans").
+    int Stored(const std::string &file_name, const QString &box) const {
+        return GetFieldValue(files_.Bytes(file_name), box.mid(3).toStdString());
     }
 
 private slots:
@@ -263,13 +268,18 @@ private slots:
     void tabOrderStartsAtThePicture() {
         QWidget *picture1 = Find<QWidget>("Picture1");
         QCOMPARE(QApplication::focusWidget(), picture1);
-        const QList<QWidget *> forward = {Box("txtPlayer1HP"), Box("txtPlayer2HP"),
-                                          Box("txtBeans"), picture1, Box("txtPlayer1HP")};
+        // The boxes in the order of the window's table, then round again.
+        QList<QWidget *> forward;
+        for (const FieldControl &control : kFieldControls) {
+            forward << Box(control.text_box);
+        }
+        forward << picture1 << forward.front();
         for (QWidget *expected : forward) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), expected);
         }
-        const QList<QWidget *> backward = {picture1, Box("txtBeans"), Box("txtPlayer2HP")};
+        const QList<QWidget *> backward = {picture1, Box(kFieldControls.back().text_box),
+                                           Box(kFieldControls[kFieldCount - 2].text_box)};
         for (QWidget *expected : backward) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
             QCOMPARE(QApplication::focusWidget(), expected);
@@ -299,14 +309,24 @@ private slots:
         QCOMPARE(QKeySequence::mnemonic(bar[0]->text()), QKeySequence(Qt::ALT | Qt::Key_F));
         QVERIFY(QKeySequence::mnemonic(bar[1]->text()).isEmpty());
         QVERIFY(QKeySequence::mnemonic(Action("mnuAbout")->text()).isEmpty());
-        // The window-load command has run before the window was shown.
         QVERIFY(!Action("mnuSave")->isEnabled());
         QVERIFY(Action("mnuLoad")->isEnabled());
         QVERIFY(Action("mnuExit")->isEnabled());
     }
 
+    // Save has nothing to write into before a Load, from the window's
+    // first showing on.
+    void saveIsDisabledBeforeTheWindowFirstShows() {
+        const MainForm unshown(MainFormPorts{&dialog_, &messages_, &files_});
+        QVERIFY(!unshown.isVisible());
+        const auto *save = unshown.findChild<QAction *>(QStringLiteral("mnuSave"));
+        QVERIFY(save != nullptr);
+        QVERIFY(!save->isEnabled());
+    }
+
     void altFThenLLoads() {
-        dialog_.answers.push_back(PutSaveState({9, 8, 0, 7, 0}));
+        dialog_.answers.push_back(
+            PutSaveState({{"Beans", 9}, {"Player1HP", 8}, {"Player2HP", 7}}));
         QTest::keyClick(form_.get(), Qt::Key_F, Qt::AltModifier);
         QMenu *file = Find<QMenu>("mnuFile");
         QTRY_VERIFY(file->isVisible());
@@ -348,14 +368,16 @@ private slots:
         QVERIFY2(
             ContrastRatio(colour_at(picture, frame_top), colour_at(picture, below_frame)) < 1.1,
             "the focus shows before any key");
-        for (const char *name : {"txtPlayer1HP", "txtPlayer2HP", "txtBeans"}) {
+        for (const FieldControl &control : kFieldControls) {
+            const char *name = control.text_box;
             QVERIFY2(edge_contrast(Box(name)) >= kVisibleEdgeContrast, name);
             QVERIFY(ContrastRatio(palette.color(QPalette::Text), palette.color(QPalette::Base)) >=
                     kReadableContrast);
         }
         // Round the tab order: each box while it has the focus, then the
         // picture again.
-        for (const char *name : {"txtPlayer1HP", "txtPlayer2HP", "txtBeans"}) {
+        for (const FieldControl &control : kFieldControls) {
+            const char *name = control.text_box;
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), Box(name));
             QVERIFY2(edge_contrast(Box(name)) >= kVisibleEdgeContrast, name);
@@ -380,7 +402,7 @@ private slots:
     }
 
     void disabledSaveCantBeChosen() {
-        const std::string name = PutSaveState({1, 1, 0, 1, 0});
+        const std::string name = PutSaveState({{"Beans", 1}, {"Player1HP", 1}, {"Player2HP", 1}});
         const std::vector<std::uint8_t> before = files_.Bytes(name);
         QTest::keyClick(form_.get(), Qt::Key_F, Qt::AltModifier);
         QMenu *file = Find<QMenu>("mnuFile");
@@ -430,7 +452,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(int, saved);
-        dialog_.answers.push_back(PutSaveState({0, 1, 0, 1, 0}));
+        dialog_.answers.push_back(
+            PutSaveState({{"Beans", 0}, {"Player1HP", 1}, {"Player2HP", 1}}));
         Action("mnuLoad")->trigger();
         QLineEdit *edit = Box(box.toLatin1().constData());
         edit->setFocus();
@@ -439,11 +462,7 @@ private slots:
         QCOMPARE(edit->text(), shown);
 
         Action("mnuSave")->trigger();
-        const FieldBytes stored = GetFieldBytes(files_.Bytes("/saves/game.zs1"));
-        const int value = box == QLatin1String("txtBeans") ? stored.beans
-                          : box == QLatin1String("txtPlayer1HP")
-                              ? stored.player1_low | stored.player1_high << 8
-                              : stored.player2_low | stored.player2_high << 8;
+        const int value = Stored("/saves/game.zs1", box);
         QCOMPARE(value, saved);
         QVERIFY(messages_.shown.empty());
     }
@@ -503,7 +522,7 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, shown);
         QFETCH(int, saved);
-        const std::string name = PutSaveState({1, 1, 0, 1, 0});
+        const std::string name = PutSaveState({{"Beans", 1}, {"Player1HP", 1}, {"Player2HP", 1}});
         dialog_.answers.push_back(name);
         Action("mnuLoad")->trigger();
         QApplication::clipboard()->setText(pasted);
@@ -513,10 +532,7 @@ private slots:
         QCOMPARE(hp->text(), shown);
 
         Action("mnuSave")->trigger();
-        const FieldBytes stored = GetFieldBytes(files_.Bytes(name));
-        const int value = box == QLatin1String("txtPlayer1HP")
-                              ? stored.player1_low | stored.player1_high << 8
-                              : stored.player2_low | stored.player2_high << 8;
+        const int value = Stored(name, box);
         QCOMPARE(value, saved);
     }
 
@@ -524,7 +540,8 @@ private slots:
         const auto title = [this] { return form_->windowHandle()->title(); };
         const QString plain = QStringLiteral("Korvane - Quellmark");
         const QString marked = QStringLiteral("Korvane - Quellmark*");
-        dialog_.answers.push_back(PutSaveState({5, 10, 0, 20, 0}));
+        dialog_.answers.push_back(
+            PutSaveState({{"Beans", 5}, {"Player1HP", 10}, {"Player2HP", 20}}));
         Action("mnuLoad")->trigger();
         QCOMPARE(title(), plain);
 
@@ -540,9 +557,10 @@ private slots:
         QCOMPARE(title(), marked);
         Action("mnuSave")->trigger();
         QCOMPARE(title(), plain);
-        QCOMPARE(int{GetFieldBytes(files_.Bytes("/saves/game.zs1")).beans}, 50);
+        QCOMPARE(Stored("/saves/game.zs1", "txtBeans"), 50);
         // A stored 0 is shown as 1: Save would change it, so it counts.
-        dialog_.answers.push_back(PutSaveState({5, 0, 0, 20, 0}));
+        dialog_.answers.push_back(
+            PutSaveState({{"Beans", 5}, {"Player1HP", 0}, {"Player2HP", 20}}));
         Action("mnuLoad")->trigger();
         QCOMPARE(title(), marked);
     }
@@ -582,7 +600,8 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        dialog_.answers.push_back(PutSaveState({5, 10, 0, 20, 0}));
+        dialog_.answers.push_back(
+            PutSaveState({{"Beans", 5}, {"Player1HP", 10}, {"Player2HP", 20}}));
         Action("mnuLoad")->trigger();
         QLineEdit *edit = Box(box.toLatin1().constData());
         edit->setFocus();
@@ -603,11 +622,7 @@ private slots:
         QCOMPARE(edit->text(), shown);
 
         Action("mnuSave")->trigger();
-        const FieldBytes stored = GetFieldBytes(files_.Bytes("/saves/game.zs1"));
-        const int value = box == QLatin1String("txtBeans") ? stored.beans
-                          : box == QLatin1String("txtPlayer1HP")
-                              ? stored.player1_low | stored.player1_high << 8
-                              : stored.player2_low | stored.player2_high << 8;
+        const int value = Stored("/saves/game.zs1", box);
         QCOMPARE(QString::number(value), shown);
     }
 
@@ -649,12 +664,13 @@ private slots:
         dialog_.answers.push_back(std::nullopt);
         Action("mnuLoad")->trigger();
         QCOMPARE(messages_.shown.size(), std::size_t{1});
-        QCOMPARE(messages_.shown[0].style, 64);
+        QCOMPARE(messages_.shown[0], NoFileMessage());
         QVERIFY(!Action("mnuSave")->isEnabled());
     }
 
     void loadShowsLowHitPointsAsOneAndSaveWritesThem() {
-        const std::string name = PutSaveState({200, 0x00, 0x00, 0xFF, 0xFF});
+        const std::string name =
+            PutSaveState({{"Beans", 200}, {"Player1HP", 0}, {"Player2HP", -1}});
         dialog_.answers.push_back(name);
         Action("mnuLoad")->trigger();
         QCOMPARE(Box("txtBeans")->text(), QStringLiteral("200"));
@@ -662,10 +678,9 @@ private slots:
         QCOMPARE(Box("txtPlayer2HP")->text(), QStringLiteral("1"));
 
         Action("mnuSave")->trigger();
-        const FieldBytes stored = GetFieldBytes(files_.Bytes(name));
-        QCOMPARE(int{stored.beans}, 200);
-        QCOMPARE(stored.player1_low | stored.player1_high << 8, 1);
-        QCOMPARE(stored.player2_low | stored.player2_high << 8, 1);
+        QCOMPARE(Stored(name, "txtBeans"), 200);
+        QCOMPARE(Stored(name, "txtPlayer1HP"), 1);
+        QCOMPARE(Stored(name, "txtPlayer2HP"), 1);
         QCOMPARE(dialog_.shown, 1);  // Save asks nothing
     }
 
@@ -736,7 +751,7 @@ private slots:
              {"/saves/game.zs1", "/saves/u\xff.zs1", "/saves/u\xef\xbf\xbd.zs1",
               "/saves/sub/game.zs1", "saves/game.zs1"}) {
             std::vector<std::uint8_t> bytes = MakeSaveStateBytes(kShortestStateSize);
-            SetFieldBytes(bytes, {42, 7, 0, 9, 0});
+            SetFieldValues(bytes, {{"Beans", 42}, {"Player1HP", 7}, {"Player2HP", 9}});
             files_.Put(name, {bytes});
         }
         std::vector<std::string> names_opened;
@@ -777,18 +792,18 @@ private slots:
             QVERIFY(messages_.shown.empty());
         } else {
             QCOMPARE(messages_.shown.size(), std::size_t{1});
-            const QString shown = EditorMessageText(messages_.shown[0].message);
+            const QString shown = EditorMessageText(messages_.shown[0]);
             QVERIFY2(shown.contains(message), qPrintable(shown));
         }
         if (loaded) {
-            QCOMPARE(dialog_.FileName(), opened.toStdString());
+            QCOMPARE(dialog_.file_name, opened.toStdString());
         }
     }
 
     void openingANamedFileReportsWhatLoadReports() {
         form_->OpenFile("/saves/missing.zs1");
         QCOMPARE(messages_.shown.size(), std::size_t{1});
-        QVERIFY(EditorMessageText(messages_.shown[0].message).contains("does not exist"));
+        QVERIFY(EditorMessageText(messages_.shown[0]).contains("does not exist"));
         QVERIFY(!Action("mnuSave")->isEnabled());
         QVERIFY(!files_.Exists("/saves/missing.zs1"));
     }

@@ -14,6 +14,7 @@
 
 #include "appearance.h"
 #include "fake_editor_ports.h"
+#include "field_controls.h"
 #include "main_form.h"
 #include "memory_file_access.h"
 
@@ -307,10 +308,11 @@ private slots:
     // Shift+Tab from a box to the box before it: the key press that moves
     // the focus leaves no rectangle around the picture.
     void shiftTabBetweenBoxesShowsOneFocus() {
-        Box(QStringLiteral("txtBeans"))->setFocus(Qt::TabFocusReason);
+        Box(QString::fromLatin1(kFieldControls.back().text_box))->setFocus(Qt::TabFocusReason);
         QTest::keyPress(QApplication::focusWidget(), Qt::Key_Shift, Qt::ShiftModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), Box(QStringLiteral("txtPlayer2HP")));
+        QCOMPARE(QApplication::focusWidget(),
+                 Box(QString::fromLatin1(kFieldControls[kFieldCount - 2].text_box)));
         QVERIFY2(!PictureFocusShows(), "the picture shows the focus while a box has it");
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Shift, Qt::ShiftModifier);
     }

@@ -191,8 +191,7 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(form.findChild<QWidget *>("txtBeans"))
                      ->text(QAccessible::Name),
                  beans);
-        QCOMPARE(EditorMessageText(NoFileMessage()).section(QStringLiteral("\r\n"), 0, 0),
-                 message);
+        QCOMPARE(EditorMessageText(NoFileMessage()).section(QLatin1Char('\n'), 0, 0), message);
         // A message keeps its facts: the file's name and the sizes.
         SaveStateProblem problem;
         problem.kind = SaveStateProblem::Kind::kTooShort;
@@ -219,25 +218,29 @@ private slots:
             }
             QTest::keyClick(modal, Qt::Key_Escape);
         });
-        QVERIFY(!boxes.Ask(NoHeaderQuestion("/saves/x.zs1"), kEditorTitle));
+        QVERIFY(!boxes.Ask(NoHeaderQuestion("/saves/x.zs1")));
         QCOMPARE(buttons, answers);
 
         OpenFileDialogAdapter open(&form);
-        open.SetDialogTitle(kOpenDialogTitle);
-        open.SetFilter(kOpenDialogFilter);
         QString title;
+        QStringList filters;
         buttons.clear();
         WhenModal([&](QWidget *modal) {
             title = modal->windowTitle();
+            filters = qobject_cast<QFileDialog *>(modal)->nameFilters();
             for (QPushButton *button :
                  modal->findChild<QDialogButtonBox *>()->findChildren<QPushButton *>()) {
                 buttons << button->text();
             }
             qobject_cast<QDialog *>(modal)->reject();
         });
-        QVERIFY(!open.ShowOpen());
+        QCOMPARE(open.AskForSaveState(), std::nullopt);
         QVERIFY2(buttons.contains(cancel), qPrintable(buttons.join(' ')));
         QCOMPARE(title == QStringLiteral("Open a Korvane - Quellmark .zs* file"), !translated);
+        // One filter, its patterns where Qt reads them.
+        QCOMPARE(filters.size(), 1);
+        QVERIFY2(filters[0].endsWith(QStringLiteral(" (*.zs*)")), qPrintable(filters[0]));
+        QCOMPARE(filters[0] == QStringLiteral("ZSNES Save State (*.zs*)"), !translated);
     }
 
     // What a screen reader says of a correction, worded for the field and

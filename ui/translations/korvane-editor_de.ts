@@ -294,8 +294,9 @@
         <translation>Korvane - Quellmark-Datei (.zs*) öffnen</translation>
     </message>
     <message>
-        <source>ZSNES Save State (*.zs*)|*.zs*|</source>
-        <translation>ZSNES-Speicherstand (*.zs*)|*.zs*|</translation>
+        <source>ZSNES Save State (*.zs*)</source>
+        <extracomment>The patterns in parentheses stay as they are.</extracomment>
+        <translation>ZSNES-Speicherstand (*.zs*)</translation>
     </message>
 </context>
 <context>

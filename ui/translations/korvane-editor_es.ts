@@ -294,8 +294,9 @@
         <translation>Abrir un archivo .zs* de Korvane - Quellmark</translation>
     </message>
     <message>
-        <source>ZSNES Save State (*.zs*)|*.zs*|</source>
-        <translation>Estado guardado de ZSNES (*.zs*)|*.zs*|</translation>
+        <source>ZSNES Save State (*.zs*)</source>
+        <extracomment>The patterns in parentheses stay as they are.</extracomment>
+        <translation>Estado guardado de ZSNES (*.zs*)</translation>
     </message>
 </context>
 <context>

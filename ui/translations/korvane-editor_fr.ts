@@ -294,8 +294,9 @@
         <translation>Ouvrir un fichier .zs* de Korvane - Quellmark</translation>
     </message>
     <message>
-        <source>ZSNES Save State (*.zs*)|*.zs*|</source>
-        <translation>Sauvegarde instantanée ZSNES (*.zs*)|*.zs*|</translation>
+        <source>ZSNES Save State (*.zs*)</source>
+        <extracomment>The patterns in parentheses stay as they are.</extracomment>
+        <translation>Sauvegarde instantanée ZSNES (*.zs*)</translation>
     </message>
 </context>
 <context>

@@ -294,8 +294,9 @@
         <translation>Korvane - Quellmark の .zs* ファイルを開く</translation>
     </message>
     <message>
-        <source>ZSNES Save State (*.zs*)|*.zs*|</source>
-        <translation>ZSNES セーブステート (*.zs*)|*.zs*|</translation>
+        <source>ZSNES Save State (*.zs*)</source>
+        <extracomment>The patterns in parentheses stay as they are.</extracomment>
+        <translation>ZSNES セーブステート (*.zs*)</translation>
     </message>
 </context>
 <context>
