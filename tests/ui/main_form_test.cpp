@@ -630,7 +630,8 @@ private slots:
     // closed again, it leaves the box's text as typed, for the user to go
     // on editing it.
     void aBoxsContextMenuLeavesItsTextAsTyped() {
-        dialog_.answers.push_back(PutSaveState({5, 10, 0, 20, 0}));
+        dialog_.answers.push_back(
+            PutSaveState({{"Beans", 5}, {"Player1HP", 10}, {"Player2HP", 20}}));
         Action("mnuLoad")->trigger();
         QLineEdit *edit = Box("txtPlayer2HP");
         edit->setFocus();
