@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 #include <memory>
 
@@ -34,11 +35,35 @@ bool SpeakHighlight(QMenu *menu, QAction *action) {
 // whose names it never says, and the bar's entries as menu items, without
 // the word "menu".
 void SayMenuName(QMenuBar *bar, const QMenu *menu) {
-    SayToScreenReader(bar, QCoreApplication::translate("korvane::MenuSpeech", "%1 menu")
-                               .arg(menu->menuAction()->iconText()));
+    SayToScreenReader(bar, MenuReachedSentence(*menu));
 }
 
 }  // namespace
+
+QString WithoutAccessKey(const QString &text) {
+    // The mark that follows the word where the word has no Latin letter to
+    // underline: "ファイル(&F)". Qt's own names keep its "(F)".
+    static const QRegularExpression appended_key(QStringLiteral("\\s*[(\uFF08]&[^&\\s][)\uFF09]"));
+    QString marked = text;
+    marked.remove(appended_key);
+    // Of the remaining ampersands, "&&" stands for one, any other marks a key.
+    QString plain;
+    plain.reserve(marked.size());
+    for (qsizetype i = 0; i < marked.size(); ++i) {
+        if (marked.at(i) != QLatin1Char('&')) {
+            plain += marked.at(i);
+        } else if (i + 1 < marked.size() && marked.at(i + 1) == QLatin1Char('&')) {
+            plain += QLatin1Char('&');
+            ++i;
+        }
+    }
+    return plain.trimmed();
+}
+
+QString MenuReachedSentence(const QMenu &menu) {
+    return QCoreApplication::translate("korvane::MenuSpeech", "%1 menu")
+        .arg(WithoutAccessKey(menu.menuAction()->text()));
+}
 
 void KeepMenusSpoken(QMenuBar *bar) {
     // The menu whose name was said last, until it closes.
@@ -49,7 +74,7 @@ void KeepMenusSpoken(QMenuBar *bar) {
             continue;
         }
         // Qt names a popup menu by its window title, which a menu has none of.
-        menu->setAccessibleName(entry->iconText());
+        menu->setAccessibleName(WithoutAccessKey(entry->text()));
         // Qt tells the reader of each highlight at once. Going on to the
         // next menu, though, the bar gives the focus back to the window's
         // text box after the new menu has highlighted its entry, and the

@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <QString>
+
+class QMenu;
 class QMenuBar;
 
 namespace korvane {
@@ -14,5 +17,13 @@ namespace korvane {
 // window's own focus widget after the new menu has opened. Reaching another
 // menu, the reader also says which: "Help menu".
 void KeepMenusSpoken(QMenuBar *bar);
+
+// TEXT, a menu's or an entry's, as a screen reader should say it: without
+// the access key's mark, "&File" as "File" and "ファイル(&F)" as "ファイル".
+QString WithoutAccessKey(const QString &text);
+
+// What the reader is told on reaching MENU, in the user's language: "File
+// menu".
+QString MenuReachedSentence(const QMenu &menu);
 
 }  // namespace korvane

@@ -17,6 +17,7 @@
 #include "field_controls.h"
 #include "main_form.h"
 #include "memory_file_access.h"
+#include "menu_speech.h"
 
 using namespace korvane;
 using namespace korvane::testing;
@@ -268,8 +269,37 @@ private slots:
         QVERIFY(menu != nullptr);
         // The menu is named as its entry in the menu bar.
         QCOMPARE(QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name),
-                 menu->menuAction()->iconText());
+                 WithoutAccessKey(menu->menuAction()->text()));
         menu->close();
+    }
+
+    // A menu's name as the reader says it: the access key's mark goes, in
+    // either of its forms, and a doubled ampersand is the text's own.
+    void aMenuIsNamedWithoutItsAccessKey_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("leading") << "&File"
+                                 << "File";
+        QTest::newRow("inside") << "E&xit"
+                                << "Exit";
+        QTest::newRow("after the word") << "ファイル(&F)"
+                                        << "ファイル";
+        QTest::newRow("after a space") << "Datei (&D)"
+                                       << "Datei";
+        QTest::newRow("full-width brackets") << "ヘルプ（&H）"
+                                             << "ヘルプ";
+        QTest::newRow("doubled") << "Fish && &Chips"
+                                 << "Fish & Chips";
+        QTest::newRow("brackets of the text") << "Saves (2&&3)"
+                                              << "Saves (2&3)";
+        QTest::newRow("none") << "Help"
+                              << "Help";
+    }
+
+    void aMenuIsNamedWithoutItsAccessKey() {
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        QCOMPARE(WithoutAccessKey(text), name);
     }
 
     // Keys pressed in a text box that the box leaves unused reach the

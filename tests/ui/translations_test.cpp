@@ -28,6 +28,7 @@
 #include "find_control.h"
 #include "main_form.h"
 #include "memory_file_access.h"
+#include "menu_speech.h"
 #include "message_dialog_adapter.h"
 #include "open_file_dialog_adapter.h"
 #include "shipped_languages.h"
@@ -274,6 +275,44 @@ private slots:
         translations->Install();
         QCOMPARE(CorrectionSentence(FieldIndex("Beans"), QStringLiteral("255")), most);
         QCOMPARE(CorrectionSentence(FieldIndex("Player2HP"), QStringLiteral("1")), least);
+    }
+
+    // The menu that the keyboard reaches is named as a sentence of the
+    // language, without the mark of its access key, which a screen reader
+    // would read out: "ファイル(&F)" is no "ファイル(F) menu".
+    void theMenuReachedIsNamedInTheLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("names");      // the File and Help menus'
+        QTest::addColumn<QStringList>("sentences");  // said on reaching them
+        QTest::newRow("C") << "C" << QStringList{"File", "Help"}
+                           << QStringList{"File menu", "Help menu"};
+        QTest::newRow("de_DE") << "de_DE" << QStringList{"Datei", "Hilfe"}
+                               << QStringList{"Menü „Datei“", "Menü „Hilfe“"};
+        QTest::newRow("fr_FR") << "fr_FR" << QStringList{"Fichier", "Aide"}
+                               << QStringList{"Menu Fichier", "Menu Aide"};
+        QTest::newRow("es_ES") << "es_ES" << QStringList{"Archivo", "Ayuda"}
+                               << QStringList{"Menú Archivo", "Menú Ayuda"};
+        QTest::newRow("ja_JP") << "ja_JP" << QStringList{"ファイル", "ヘルプ"}
+                               << QStringList{"ファイルメニュー", "ヘルプメニュー"};
+    }
+
+    void theMenuReachedIsNamedInTheLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, sentences);
+        const std::unique_ptr<Translations> translations = Load(locale);
+        translations->Install();
+        MainForm form(MainFormPorts{&dialog_, &messages_, &files_});
+        QStringList named;
+        QStringList said;
+        for (const char *name : {"mnuFile", "mnuHelp"}) {
+            QMenu *menu = form.findChild<QMenu *>(name);
+            QVERIFY(menu != nullptr);
+            named << QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name);
+            said << MenuReachedSentence(*menu);
+        }
+        QCOMPARE(named, names);
+        QCOMPARE(said, sentences);
     }
 
     // No text that the user reads is left in English in a language that

@@ -18,6 +18,11 @@ command -v orca >/dev/null || skip "Orca is not installed (scripts/packages.sh i
 # screen reader is never replaced.
 other=$(pgrep -u "$(id -u)" -x orca || true)
 [ -z "$other" ] || skip "another Orca runs for this user (process $other)"
+# Orca writes its log through a buffer, line by line only to a terminal:
+# script(1) gives it one, from /dev/pts. A system without one (a chroot
+# with no devpts mounted) would leave the log empty.
+script --quiet --command true /dev/null </dev/null >/dev/null 2>&1 ||
+    skip "script(1) gets no pseudo-terminal here, which Orca's log needs (is /dev/pts mounted?)"
 
 . "$(dirname "$0")/../../scripts/x-session.sh"
 korvane_start_x korvane-orca-test 1024x768x24 wm
@@ -34,11 +39,11 @@ cat >"$work/orca/user-settings.conf" <<'JSON'
  "keybindings": {}, "pronunciations": {}}
 JSON
 log="$work/orca.debug"
-# Orca writes its log through a buffer, line by line only to a terminal:
-# script(1) gives it one, and copies what it writes to the log.
+# script(1) copies what Orca writes to its terminal to the log.
 script --quiet --flush --command \
     "exec orca -u '$work/orca' --debug-file /dev/stdout" /dev/null </dev/null >"$log" 2>&1 &
-korvane_pids+=($!)
+orca_pid=$!
+korvane_pids+=("$orca_pid")
 
 # The texts of the SPEECH OUTPUT lines, one a line; after MARK, a count of
 # such lines, where given.
@@ -49,7 +54,15 @@ speech() {
 mark() { speech | wc -l; }
 # shellcheck disable=SC2317  # called by wait_for
 orca_speaks() { [ "$(mark)" -gt 0 ]; }
-wait_for orca_speaks || fail "Orca did not start: $(tail -n 5 "$log")"
+# shellcheck disable=SC2317  # called by wait_for
+orca_speaks_or_ended() { orca_speaks || process_ended "$orca_pid"; }
+wait_for orca_speaks_or_ended || fail "Orca did not start: $(tail -n 5 "$log")"
+if ! orca_speaks; then
+    # Another Orca of this user, started since the look above, keeps this
+    # one from starting.
+    ! grep -q "already running" "$log" || skip "another Orca started for this user meanwhile"
+    fail "Orca ended at once: $(tail -n 5 "$log")"
+fi
 
 # said_in_order MARK TEXT...: each TEXT, as whole words, in a line spoken
 # after MARK, each after the one before (other lines may come between).

@@ -284,7 +284,7 @@
     <name>korvane::MenuSpeech</name>
     <message>
         <source>%1 menu</source>
-        <translation>%1 メニュー</translation>
+        <translation>%1メニュー</translation>
     </message>
 </context>
 <context>
