@@ -127,13 +127,17 @@ echo korvane-chroot >"$root/etc/hostname"
 # Packages installed inside start no services: nothing outlives the run.
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d" && chmod 755 "$root/usr/sbin/policy-rc.d"
 # A /dev of its own, with the few devices that programs open, rather than
-# the host's.
+# the host's, and the links to a process's own streams that every Debian
+# system has (/dev/stdout and the others).
 mount_in tmpfs korvane-dev dev mode=755,nosuid
 for device in null:1:3 zero:1:5 full:1:7 random:1:8 urandom:1:9 tty:5:0; do
     IFS=: read -r name major minor <<<"$device"
     mknod -m 666 "$root/dev/$name" c "$major" "$minor"
 done
 ln -s pts/ptmx "$root/dev/ptmx" && ln -s /proc/self/fd "$root/dev/fd"
+for stream in stdin:0 stdout:1 stderr:2; do
+    ln -s "/proc/self/fd/${stream#*:}" "$root/dev/${stream%:*}"
+done
 mount_in devpts korvane-devpts dev/pts newinstance,ptmxmode=0666,mode=620,gid=5
 mount_in tmpfs korvane-shm dev/shm mode=1777,nosuid,nodev
 mount_in proc proc proc nosuid,nodev,noexec
