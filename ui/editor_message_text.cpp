@@ -71,8 +71,7 @@ QString WithWhatWasWritten(const QString &failure, const EditorMessage &message)
 }
 
 // What kept a save state from use, for the command that met it.
-QString WhatIsWrong(const EditorMessage &message) {
-    const QString name = Shown(message.file_name);
+QString WhatIsWrong(const EditorMessage &message, const QString &name) {
     const QString detail = QString::fromStdString(message.detail);
     switch (message.problem) {
         case Problem::kNotFound:
@@ -150,8 +149,7 @@ QString WhatIsWrong(const EditorMessage &message) {
         .arg(name);
 }
 
-QString Text(const EditorMessage &message) {
-    const QString name = Shown(message.file_name);
+QString Text(const EditorMessage &message, const QString &name) {
     switch (message.subject) {
         case Subject::kNoFile:
             return Lines(
@@ -160,7 +158,7 @@ QString Text(const EditorMessage &message) {
                  QCoreApplication::translate("korvane::EditorMessage",
                                              "im gonna go Super Saiya-jin on your ass.")});
         case Subject::kSaveState:
-            return WhatIsWrong(message);
+            return WhatIsWrong(message, name);
         case Subject::kNoHeader:
             return Lines(
                 {QCoreApplication::translate(
@@ -208,7 +206,15 @@ QString Text(const EditorMessage &message) {
 }  // namespace
 
 QString EditorMessageText(const EditorMessage &message) {
-    QString text = Text(message);
+    return EditorMessageText(message, ShownFileName(message));
+}
+
+QString ShownFileName(const EditorMessage &message) {
+    return Shown(message.file_name);
+}
+
+QString EditorMessageText(const EditorMessage &message, const QString &shown_name) {
+    QString text = Text(message, shown_name);
     if (message.nothing_saved) {
         return Lines(
             {text, QCoreApplication::translate("korvane::EditorMessage", "Nothing was saved.")});
