@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -17,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fstream>
 
 #include "editor_messages.h"
 #include "message_dialog_adapter.h"
@@ -90,6 +92,46 @@ private slots:
         QCOMPARE(dialog.AskForSaveState(), std::nullopt);
         QCOMPARE(directory, QFileInfo(elsewhere).absolutePath());
         QCOMPARE(selected, QStringList{elsewhere});
+    }
+
+    // Qt's dialog holds names as text: a name that is not UTF-8 would be
+    // selected as its twin with U+FFFD, which Enter would then load. Its
+    // folder is shown and nothing is selected, also after a name that was.
+    void openDialogSelectsNoNameThatItCantGiveBack() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString good = dir.filePath(QStringLiteral("game.zs1"));
+        const std::string folder = QFile::encodeName(dir.path()).toStdString();
+        const std::string bad = folder + "/bad\xff.zst";
+        const std::string twin = folder + "/bad\xef\xbf\xbd.zst";
+        for (const std::string &name : {QFile::encodeName(good).toStdString(), bad, twin}) {
+            std::ofstream(name, std::ios::binary) << "state";
+        }
+        QWidget owner;
+        owner.show();
+        OpenFileDialogAdapter dialog(&owner);
+        WhenModal([&](QWidget *modal) { ChooseFile(qobject_cast<QFileDialog *>(modal), good); });
+        QCOMPARE(dialog.AskForSaveState(), std::optional(good.toStdString()));
+
+        dialog.StartFrom(bad);  // named on the command line
+        QString directory, name_box_text = QStringLiteral("not looked at");
+        QStringList selected;
+        WhenModal([&](QWidget *modal) {
+            auto *file_dialog = qobject_cast<QFileDialog *>(modal);
+            directory = file_dialog->directory().absolutePath();
+            selected = file_dialog->selectedFiles();
+            auto *name_box = file_dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name_box != nullptr);
+            name_box_text = name_box->text();
+            // Enter, as the user would press it; the dialog is closed after.
+            QTest::keyClick(name_box, Qt::Key_Return);
+            QMetaObject::invokeMethod(file_dialog, "reject", Qt::QueuedConnection);
+        });
+        const std::optional<std::string> chosen = dialog.AskForSaveState();
+        QCOMPARE(directory, QDir(dir.path()).absolutePath());
+        QCOMPARE(name_box_text, QString());
+        QCOMPARE(selected, QStringList());
+        QVERIFY2(chosen == std::nullopt, chosen ? chosen->c_str() : "");
     }
 
     // Qt's file dialog stores its history and last folder in the settings
