@@ -123,11 +123,10 @@ FileIdentity WriteSaveStateFields(const std::string &file_name, const SaveStateV
 // As WriteSaveStateFields, but only into the file that `expected` names, and
 // only while it begins as it did (with the header or without) and its fields
 // hold the values it names; otherwise nothing is written and the answer says
-// why. The check and the write are one open of
-// the file.
-// A check that fails is about the file as `found` says; the user's word to
-// write into that file is the next call with `found` as `expected`, which
-// writes only if the file is still the one that the user was asked about.
+// why. The check and the write are one open of the file. A check that fails
+// is about the file as `found` says; the user's word to write into that file
+// is the next call with `found` as `expected`, which writes only if the file
+// is still the one that the user was asked about.
 struct SaveOutcome {
     SaveCheck check = SaveCheck::kAsExpected;
     FileIdentity file;  // the file written, for kAsExpected

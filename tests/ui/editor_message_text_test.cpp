@@ -25,7 +25,7 @@ class EditorMessageTextTest : public QObject {
     }
 
     // A failed write, its fields read back (or not) afterwards.
-    static SaveStateProblem FailedWrite(std::optional<FieldValues> fields) {
+    static SaveStateProblem FailedWrite(const std::optional<FieldValues> &fields) {
         SaveStateProblem problem =
             Problem(SaveStateProblem::Kind::kWriteFailed, "No space left on device");
         problem.left.values_known = fields.has_value();
