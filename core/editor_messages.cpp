@@ -3,6 +3,8 @@
 
 #include "editor_messages.h"
 
+#include <algorithm>
+
 namespace korvane {
 namespace {
 
@@ -34,10 +36,19 @@ EditorMessage ProblemMessage(const SaveStateProblem &problem, FileCommand comman
         message.size = problem.size;
         message.least_size = kMinimumSaveStateSize;
     }
-    // Every problem but a failed write stops a Save before its first byte.
-    message.nothing_saved = command == FileCommand::kSave &&
-                            problem.kind != Problem::kWriteFailed &&
-                            problem.kind != Problem::kCutWhileSaving;
+    // Every problem but a failed write stops a Save before its first byte;
+    // a failed write may still have written nothing.
+    const bool written_in_part =
+        problem.kind == Problem::kWriteFailed || problem.kind == Problem::kCutWhileSaving;
+    if (command == FileCommand::kSave && written_in_part) {
+        message.fields_known = problem.left.values_known;
+        message.fields = problem.fields;
+        message.nothing_saved = message.fields_known &&
+                                std::ranges::count(problem.fields, FieldWrite::kSaved) == 0 &&
+                                std::ranges::count(problem.fields, FieldWrite::kNotSaved) > 0;
+    } else {
+        message.nothing_saved = command == FileCommand::kSave;
+    }
     return message;
 }
 

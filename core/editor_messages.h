@@ -54,8 +54,14 @@ struct EditorMessage {
     // kTooShort: the file's size and the least that a save state has.
     std::uint64_t size = 0;
     std::int64_t least_size = 0;
-    // A Save that stopped before its first byte says so.
+    // A Save that stopped before its first byte says so, as does one whose
+    // writes all failed.
     bool nothing_saved = false;
+    // kWriteFailed and kCutWhileSaving: whether the fields could be read back
+    // after the failure, and what each holds of the value meant for it, in
+    // the field table's order.
+    bool fields_known = false;
+    FieldWrites fields{};
 
     // kNoHeader: how many bytes Save would change.
     int byte_count = 0;

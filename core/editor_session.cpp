@@ -59,7 +59,8 @@ void EditorSession::LoadNamed(const std::string &file_name) {
         return;
     }
     loaded_file_name_ = file_name;
-    loaded_ = {contents.file, contents.values};
+    loaded_ = {contents.file, contents.values, true, contents.has_header};
+    unconfirmed_ = false;
     // Each SetText runs that field's rule before the next value is shown.
     showing_file_ = true;
     for (std::size_t i = 0; i < kFieldCount; ++i) {
@@ -84,21 +85,32 @@ void EditorSession::Save() {
                 ToFieldValue(kSaveStateFields[i], ParseFieldText(ports_.fields[i].get().Text()));
         }
         SaveOutcome outcome = WriteSaveStateFieldsOver(files_, loaded_file_name_, values, loaded_);
-        if (outcome.check != SaveCheck::kAsExpected) {
-            // Another file under the name, or another program's values in
-            // it: the values shown came from what was loaded, and would
-            // undo the other's. Only the user's word writes them.
+        while (outcome.check != SaveCheck::kAsExpected) {
+            // Another file under the name, or another program's values or
+            // contents in it: the values shown came from what was loaded,
+            // and would undo the other's. Only the user's word writes them,
+            // and only into the file as it was asked about: the question may
+            // stay open for as long as the user likes, and the file is not
+            // held open meanwhile, so it is looked at again after a Yes and
+            // asked about again should it have changed once more.
             if (!ports_.messages.Ask(ChangedFileQuestion(loaded_file_name_, outcome.check))) {
                 return;
             }
-            outcome.file = WriteSaveStateFields(files_, loaded_file_name_, values);
+            outcome = WriteSaveStateFieldsOver(files_, loaded_file_name_, values, outcome.found);
         }
-        loaded_ = {outcome.file, values};
+        loaded_ = {outcome.file, values, true, outcome.found.has_header};
+        unconfirmed_ = false;
     } catch (const SaveStateError &error) {
         const SaveStateProblem::Kind kind = error.problem().kind;
         if (kind == SaveStateProblem::Kind::kWriteFailed ||
             kind == SaveStateProblem::Kind::kCutWhileSaving) {
-            loaded_.values_known = false;
+            // What the file holds now, as far as it could be read back: the
+            // next Save checks against it, and the marker stays until a
+            // Save succeeds, since no byte of this one is known to be on
+            // the disk.
+            loaded_ = error.problem().left;
+            unconfirmed_ = true;
+            UpdateModified();
         }
         ports_.messages.Show(ProblemMessage(error.problem(), FileCommand::kSave));
         return;
@@ -153,6 +165,7 @@ void EditorSession::UpdateModified() {
     // rule corrected ("1" for a stored 0): Save would change the file.
     bool modified = false;
     if (!loaded_file_name_.empty() && !showing_file_) {
+        modified = unconfirmed_ || !loaded_.values_known;
         for (std::size_t i = 0; i < kFieldCount; ++i) {
             modified = modified || FieldValue(i) != loaded_.values[i];
         }

@@ -68,9 +68,14 @@ private:
     // is not.
     std::string loaded_file_name_;
     // The loaded file and what it holds: as Load read it, then as each Save
-    // wrote. A Save into another file, or over values that another program
+    // wrote or, after a failed one, as read back. A Save into another file,
+    // into one that begins otherwise, or over values that another program
     // wrote, asks first.
     SaveStateVersion loaded_;
+    // After a Save that failed once it had begun to write: whatever the
+    // fields read back as, none of it is known to have reached the disk,
+    // so the window keeps its unsaved marker until a Load or Save succeeds.
+    bool unconfirmed_ = false;
     // While Load shows a file's values: a rule that replaces one ("0" hit
     // points shown as "1") corrects the file, not the user.
     bool showing_file_ = false;

@@ -164,9 +164,38 @@ void CheckStorable(const SaveStateValues &values) {
     }
 }
 
-void WriteFields(OpenedSaveState &opened, const std::string &file_name,
-                 const SaveStateValues &values) {
+// The fields as the file holds them after a failed write: read through the
+// open file, or where that is closed already (a failed close), through the
+// name again, but only from the same file.
+SaveStateVersion ReadBack(FileAccess &files, const std::string &file_name,
+                          const OpenedSaveState &opened) {
+    SaveStateVersion left{opened.status.identity, {}, false, opened.has_header};
+    try {
+        left.values = ReadFields(*opened.file);
+        left.values_known = true;
+        return left;
+    } catch (const FileAccessError &) {
+    }
+    try {
+        const std::unique_ptr<OpenFile> again = files.Open(file_name, FileOpenMode::kRead);
+        const FileStatus status = again->Status();
+        if (status.is_regular && status.identity == left.file &&
+            status.size >= static_cast<std::uint64_t>(kMinimumSaveStateSize)) {
+            left.values = ReadFields(*again);
+            left.values_known = true;
+        }
+        again->Close();
+    } catch (const FileAccessError &) {
+        left.values_known = false;
+    }
+    return left;
+}
+
+// `before` holds what the fields held just before the write.
+void WriteFields(FileAccess &files, OpenedSaveState &opened, const std::string &file_name,
+                 const SaveStateValues &values, const SaveStateValues &before) {
     OpenFile &file = *opened.file;
+    SaveStateProblem problem = Problem(Kind::kWriteFailed, file_name);
     try {
         for (std::size_t i = 0; i < kFieldCount; ++i) {
             const SaveStateField &field = kSaveStateFields[i];
@@ -178,12 +207,32 @@ void WriteFields(OpenedSaveState &opened, const std::string &file_name,
         // Another program that cut the file short while the bytes went in
         // has had it grown back by them, with zeros: never a success.
         if (file.Status().size != opened.status.size) {
-            Refuse(Kind::kCutWhileSaving, file_name);
+            problem.kind = Kind::kCutWhileSaving;
+        } else {
+            file.Flush();
+            file.Close();
+            return;
         }
-        file.Flush();
-        file.Close();
     } catch (const FileAccessError &error) {
-        Refuse(Kind::kWriteFailed, file_name, error.what());
+        problem.system_reason = error.what();
+    }
+    // Some fields may hold the new values and some the old: the user is
+    // told which, and the next Save expects what the file holds.
+    problem.left = ReadBack(files, file_name, opened);
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        const bool holds_new = problem.left.values_known && problem.left.values[i] == values[i];
+        problem.fields[i] = holds_new && values[i] == before[i] ? FieldWrite::kUnchanged
+                            : holds_new                         ? FieldWrite::kSaved
+                                                                : FieldWrite::kNotSaved;
+    }
+    throw SaveStateError(problem);
+}
+
+SaveStateValues ReadFieldsOf(const OpenedSaveState &opened, const std::string &file_name) {
+    try {
+        return ReadFields(*opened.file);
+    } catch (const FileAccessError &error) {
+        Refuse(Kind::kReadFailed, file_name, error.what());
     }
 }
 
@@ -216,7 +265,7 @@ FileIdentity WriteSaveStateFields(FileAccess &files, const std::string &file_nam
                                   const SaveStateValues &values) {
     CheckStorable(values);
     OpenedSaveState opened = OpenSaveState(files, file_name, FileOpenMode::kReadWrite);
-    WriteFields(opened, file_name, values);
+    WriteFields(files, opened, file_name, values, ReadFieldsOf(opened, file_name));
     return opened.status.identity;
 }
 
@@ -227,16 +276,17 @@ SaveOutcome WriteSaveStateFieldsOver(FileAccess &files, const std::string &file_
     OpenedSaveState opened = OpenSaveState(files, file_name, FileOpenMode::kReadWrite);
     SaveOutcome outcome;
     outcome.file = opened.status.identity;
+    // Another file's fields too: a question about it must be about all of
+    // it, so that the answer can be checked against what it was about.
+    outcome.found = {opened.status.identity, ReadFieldsOf(opened, file_name), true,
+                     opened.has_header};
     if (opened.status.identity != expected.file) {
         outcome.check = SaveCheck::kOtherFile;
-    } else {
-        try {
-            if (expected.values_known && ReadFields(*opened.file) != expected.values) {
-                outcome.check = SaveCheck::kChanged;
-            }
-        } catch (const FileAccessError &error) {
-            Refuse(Kind::kReadFailed, file_name, error.what());
-        }
+    } else if (opened.has_header != expected.has_header ||
+               (expected.values_known && outcome.found.values != expected.values)) {
+        // A file rewritten into something else may hold the same bytes at
+        // the fields, but not the same beginning.
+        outcome.check = SaveCheck::kChanged;
     }
     if (outcome.check != SaveCheck::kAsExpected) {
         try {
@@ -246,7 +296,7 @@ SaveOutcome WriteSaveStateFieldsOver(FileAccess &files, const std::string &file_
         }
         return outcome;
     }
-    WriteFields(opened, file_name, values);
+    WriteFields(files, opened, file_name, values, outcome.found.values);
     return outcome;
 }
 

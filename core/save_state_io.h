@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,30 @@
 #include "save_state_field.h"
 
 namespace korvane {
+
+// Which file a Load read or a Save wrote, how it began and the values that
+// its fields held then: what the next Save expects to find.
+struct SaveStateVersion {
+    FileIdentity file;
+    SaveStateValues values{};
+    // False after a Save that failed once it had begun to write, where the
+    // fields could not be read back: they may hold the old values or the
+    // new, and only the file and its beginning are checked.
+    bool values_known = true;
+    // Whether it began with the emulator's header (kSaveStateHeader).
+    bool has_header = true;
+
+    friend bool operator==(const SaveStateVersion &, const SaveStateVersion &) = default;
+};
+
+// What a Save that failed once it had begun to write left in a field, as the
+// field read back after the failure tells.
+enum class FieldWrite {
+    kUnchanged,  // the Save had no new value for it, and it holds its old one
+    kSaved,      // it holds the new value
+    kNotSaved,   // it does not hold the new value
+};
+using FieldWrites = std::array<FieldWrite, kFieldCount>;
 
 // What kept a save state from being read or written, as data: the editor
 // words it for the user (editor_messages.h).
@@ -35,6 +60,11 @@ struct SaveStateProblem {
     std::string system_reason;        // the operating system's words, if any
     std::string_view archive_format;  // kArchive: "Zstandard", "gzip", ...
     std::uint64_t size = 0;           // kTooShort: the file's length in bytes
+    // kWriteFailed and kCutWhileSaving: the file as read back after the
+    // failure (its values unknown where it could not be read), and what each
+    // field holds of the values meant for it (where known).
+    SaveStateVersion left;
+    FieldWrites fields{};
 
     friend bool operator==(const SaveStateProblem &, const SaveStateProblem &) = default;
 };
@@ -60,21 +90,12 @@ struct SaveStateContents {
     FileIdentity file;
 };
 
-// Which file a Load read or a Save wrote, and the values that its fields
-// held then: what the next Save expects to find.
-struct SaveStateVersion {
-    FileIdentity file;
-    SaveStateValues values{};
-    // False after a Save that failed once it had begun to write: the fields
-    // may hold the old values or the new, and only the file is checked.
-    bool values_known = true;
-};
-
 // What a Save found before it wrote.
 enum class SaveCheck {
     kAsExpected,  // the file expected, with the values expected: written
     kOtherFile,   // the name now leads to another file: nothing written
-    kChanged,     // the file's fields hold other values: nothing written
+    kChanged,     // its fields hold other values, or it begins otherwise than
+                  // it did: nothing written
 };
 
 // Opens the file, reads the fields in table order and closes it. Only the
@@ -100,12 +121,17 @@ FileIdentity WriteSaveStateFields(FileAccess &files, const std::string &file_nam
 FileIdentity WriteSaveStateFields(const std::string &file_name, const SaveStateValues &values);
 
 // As WriteSaveStateFields, but only into the file that `expected` names, and
-// only while its fields hold the values it names; otherwise nothing is
-// written and the answer says why. The check and the write are one open of
-// the file.
+// only while it begins as it did (with the header or without) and its fields
+// hold the values it names; otherwise nothing is written and the answer says
+// why. The check and the write are one open of the file. A check that fails
+// is about the file as `found` says; the user's word to write into that file
+// is the next call with `found` as `expected`, which writes only if the file
+// is still the one that the user was asked about.
 struct SaveOutcome {
     SaveCheck check = SaveCheck::kAsExpected;
     FileIdentity file;  // the file written, for kAsExpected
+    // The file under the name as the check found it, before any write.
+    SaveStateVersion found;
 };
 SaveOutcome WriteSaveStateFieldsOver(FileAccess &files, const std::string &file_name,
                                      const SaveStateValues &values,

@@ -5,6 +5,9 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
+
+#include "field_controls.h"
 
 namespace korvane {
 namespace {
@@ -22,12 +25,54 @@ QString Lines(const QStringList &lines) {
     return lines.join(QLatin1Char('\n'));
 }
 
+// What a Save that failed once it had begun to write left in the file, as
+// far as the fields could be read back: each field that the Save meant to
+// change by its caption in the window, in the window's order.
+QString WhatWasWritten(const EditorMessage &message) {
+    const auto count = [&message](FieldWrite write) {
+        return std::ranges::count(message.fields, write);
+    };
+    if (!message.fields_known) {
+        return QCoreApplication::translate("korvane::EditorMessage",
+                                           "The file may not hold the new values.");
+    }
+    if (count(FieldWrite::kNotSaved) == 0) {
+        return QCoreApplication::translate(
+            "korvane::EditorMessage",
+            "The file holds the new values, but they may not have reached the disk.");
+    }
+    if (count(FieldWrite::kSaved) == 0) {
+        return {};  // "Nothing was saved." follows
+    }
+    QStringList lines{QCoreApplication::translate("korvane::EditorMessage",
+                                                  "Only some of the new values were saved:")};
+    for (const FieldControl &control : kFieldControls) {
+        const QString caption =
+            QCoreApplication::translate(kFieldControlsContext, control.caption);
+        switch (message.fields[FieldIndex(control.field)]) {
+            case FieldWrite::kUnchanged:
+                break;
+            case FieldWrite::kSaved:
+                lines << QCoreApplication::translate("korvane::EditorMessage", "%1: saved")
+                             .arg(caption);
+                break;
+            case FieldWrite::kNotSaved:
+                lines << QCoreApplication::translate("korvane::EditorMessage", "%1: not saved")
+                             .arg(caption);
+                break;
+        }
+    }
+    return Lines(lines);
+}
+
+QString WithWhatWasWritten(const QString &failure, const EditorMessage &message) {
+    const QString written = WhatWasWritten(message);
+    return written.isEmpty() ? failure : Lines({failure, written});
+}
+
 // What kept a save state from use, for the command that met it.
-QString WhatIsWrong(const EditorMessage &message) {
-    const QString name = Shown(message.file_name);
+QString WhatIsWrong(const EditorMessage &message, const QString &name) {
     const QString detail = QString::fromStdString(message.detail);
-    const QString may_not_hold = QCoreApplication::translate(
-        "korvane::EditorMessage", "The file may not hold the new values.");
     switch (message.problem) {
         case Problem::kNotFound:
             return QCoreApplication::translate("korvane::EditorMessage",
@@ -81,18 +126,19 @@ QString WhatIsWrong(const EditorMessage &message) {
                                                "The file \"%1\" could not be read: %2.")
                 .arg(name, detail);
         case Problem::kWriteFailed:
-            return Lines({QCoreApplication::translate("korvane::EditorMessage",
-                                                      "Saving into the file \"%1\" failed: %2.")
-                              .arg(name, detail),
-                          may_not_hold});
+            return WithWhatWasWritten(
+                QCoreApplication::translate("korvane::EditorMessage",
+                                            "Saving into the file \"%1\" failed: %2.")
+                    .arg(name, detail),
+                message);
         case Problem::kCutWhileSaving:
-            return Lines(
-                {QCoreApplication::translate(
-                     "korvane::EditorMessage",
-                     "Saving into the file \"%1\" failed: another program cut it short or "
-                     "changed its length while it was being saved.")
-                     .arg(name),
-                 may_not_hold});
+            return WithWhatWasWritten(
+                QCoreApplication::translate(
+                    "korvane::EditorMessage",
+                    "Saving into the file \"%1\" failed: another program cut it short or "
+                    "changed its length while it was being saved.")
+                    .arg(name),
+                message);
         case Problem::kNulInName:
             return QCoreApplication::translate(
                        "korvane::EditorMessage",
@@ -103,8 +149,7 @@ QString WhatIsWrong(const EditorMessage &message) {
         .arg(name);
 }
 
-QString Text(const EditorMessage &message) {
-    const QString name = Shown(message.file_name);
+QString Text(const EditorMessage &message, const QString &name) {
     switch (message.subject) {
         case Subject::kNoFile:
             return Lines(
@@ -113,7 +158,7 @@ QString Text(const EditorMessage &message) {
                  QCoreApplication::translate("korvane::EditorMessage",
                                              "im gonna go Super Saiya-jin on your ass.")});
         case Subject::kSaveState:
-            return WhatIsWrong(message);
+            return WhatIsWrong(message, name);
         case Subject::kNoHeader:
             return Lines(
                 {QCoreApplication::translate(
@@ -161,7 +206,15 @@ QString Text(const EditorMessage &message) {
 }  // namespace
 
 QString EditorMessageText(const EditorMessage &message) {
-    QString text = Text(message);
+    return EditorMessageText(message, ShownFileName(message));
+}
+
+QString ShownFileName(const EditorMessage &message) {
+    return Shown(message.file_name);
+}
+
+QString EditorMessageText(const EditorMessage &message, const QString &shown_name) {
+    QString text = Text(message, shown_name);
     if (message.nothing_saved) {
         return Lines(
             {text, QCoreApplication::translate("korvane::EditorMessage", "Nothing was saved.")});

@@ -13,6 +13,12 @@ namespace korvane {
 // language has no translation), one line after another. Names are shown as
 // given, a NUL as the sign for it.
 QString EditorMessageText(const EditorMessage &message);
+// The same with the file's name shown as `shown_name` (a long one cut short
+// to fit the screen, say).
+QString EditorMessageText(const EditorMessage &message, const QString &shown_name);
+
+// The message's file name as the messages show it.
+QString ShownFileName(const EditorMessage &message);
 
 // The title of the main window and of its message boxes: the game's name,
 // the same in every language.

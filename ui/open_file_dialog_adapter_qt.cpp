@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QIdentityProxyModel>
 #include <QImage>
+#include <QLineEdit>
 
 #include "core_file_name.h"
 #include "name_only_icon_provider.h"
@@ -46,6 +47,32 @@ private:
     mutable QIcon header_icon_;
 };
 
+// Whether the dialog, which holds names as text, gives back the same bytes.
+bool TurnsBackInto(const std::string &name) {
+    return ToCoreFileName(FromCoreFileName(name)) == name;
+}
+
+// The folder part of a name, "" for a name without one (in the working
+// folder).
+std::string FolderOf(const std::string &name) {
+    const std::size_t slash = name.find_last_of('/');
+    if (slash == std::string::npos) {
+        return {};
+    }
+    return name.substr(0, slash == 0 ? 1 : slash);
+}
+
+void SelectNothing(QFileDialog *dialog) {
+    if (auto *name_box = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+        name_box->clear();
+    }
+    for (QAbstractItemView *view : dialog->findChildren<QAbstractItemView *>()) {
+        if (view->selectionModel() != nullptr) {
+            view->selectionModel()->clearSelection();
+        }
+    }
+}
+
 }  // namespace
 
 OpenFileDialogAdapter::~OpenFileDialogAdapter() {
@@ -70,8 +97,20 @@ std::optional<std::string> OpenFileDialogAdapter::AskForSaveState() {
     dialog_->setNameFilters({Filter()});
     if (!file_name_.empty()) {
         const QFileInfo chosen(FromCoreFileName(file_name_));
-        dialog_->setDirectory(chosen.absolutePath());
-        dialog_->selectFile(chosen.fileName());
+        if (TurnsBackInto(file_name_)) {
+            dialog_->setDirectory(chosen.absolutePath());
+            dialog_->selectFile(chosen.fileName());
+        } else {
+            // Qt's dialog takes every name as text. A name that is not, such
+            // as bytes that are not UTF-8, would be selected as its twin
+            // with "\uFFFD" in their place, and Enter would load that other
+            // file: only its folder is shown, and no name is selected.
+            const std::string folder = FolderOf(file_name_);
+            if (folder.empty() || TurnsBackInto(folder)) {
+                dialog_->setDirectory(chosen.absolutePath());
+            }
+            SelectNothing(dialog_);
+        }
     }
     const bool accepted = dialog_->exec() == QDialog::Accepted;
     // A dialog that is only hidden keeps its file name's completion list

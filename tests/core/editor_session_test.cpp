@@ -30,6 +30,17 @@ std::array<std::reference_wrapper<TextBox>, kFieldCount> TextBoxes(
     return TextBoxes(boxes, std::make_index_sequence<kFieldCount>());
 }
 
+// Another program rewrites the file in place into something else, which
+// keeps every byte at the fields but does not begin as a save state.
+void RewriteWithoutHeader(MemoryFileAccess &files, const std::string &name) {
+    std::vector<std::uint8_t> bytes =
+        MakeSaveStateBytes(files.Bytes(name).size(), 9, Header::kWithout);
+    for (const std::size_t offset : FieldByteOffsets()) {
+        bytes[offset] = files.Bytes(name)[offset];
+    }
+    files.WriteInPlace(name, 0, bytes);
+}
+
 // The boxes' texts by field name.
 using FieldTexts = std::map<std::string, std::string, std::less<>>;
 
@@ -315,6 +326,9 @@ TEST_F(EditorSessionTest, SaveAsksBeforeWritingIntoAnotherOrAChangedFile) {
              f.WriteInPlace(n, FindTestField("Beans")->offset, {77});
          },
          SaveCheck::kChanged},
+        {"rewritten in place into a file without the header, with the same field bytes",
+         [](MemoryFileAccess &f, const std::string &n) { RewriteWithoutHeader(f, n); },
+         SaveCheck::kChanged},
     };
     for (const bool yes : {false, true}) {
         for (const Case &c : cases) {
@@ -351,6 +365,117 @@ TEST_F(EditorSessionTest, SaveAsksBeforeWritingIntoAnotherOrAChangedFile) {
             EXPECT_TRUE(messages.shown.empty());
         }
     }
+}
+
+// The question may stay open for as long as the user likes, with the file
+// not held open: a Yes is about the file as it was asked about, so a file
+// changed again meanwhile is asked about again, and only another Yes
+// writes into it.
+TEST_F(EditorSessionTest, YesWritesOnlyIntoTheFileThatTheQuestionWasAbout) {
+    struct Case {
+        std::string label;
+        std::function<void(MemoryFileAccess &, const std::string &)> while_asked;
+        SaveCheck second_question;
+    };
+    const std::string name = "/saves/game.zs1";
+    const Case cases[] = {
+        {"another file without the header renamed over the name",
+         [](MemoryFileAccess &f, const std::string &n) {
+             f.Put(n, {MakeSaveStateBytes(kShortestStateSize, 6, Header::kWithout)});
+         },
+         SaveCheck::kOtherFile},
+        {"its fields written again",
+         [](MemoryFileAccess &f, const std::string &n) {
+             f.WriteInPlace(n, FindTestField("Player2HP")->offset, {0x4D, 0x01});
+         },
+         SaveCheck::kChanged},
+        {"rewritten in place without the header",
+         [](MemoryFileAccess &f, const std::string &n) { RewriteWithoutHeader(f, n); },
+         SaveCheck::kChanged},
+    };
+    for (const bool second_yes : {false, true}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.label + (second_yes ? ", Yes again" : ", then No"));
+            LoadFile(PutSaveState(name, {{"Beans", 3}, {"Player1HP", 4}, {"Player2HP", 5}}));
+            files.WriteInPlace(name, FindTestField("Beans")->offset, {77});
+            beans.SetText("9");
+            messages.asked.clear();
+            messages.answers = {true, second_yes};
+            std::vector<std::uint8_t> asked_about_second;
+            messages.while_asking = [&](const EditorMessage &) {
+                if (messages.asked.size() == 1) {
+                    EXPECT_EQ(files.open_now(), 0) << "the file is held open across the question";
+                    c.while_asked(files, name);
+                    asked_about_second = files.Bytes(name);
+                }
+            };
+
+            session.Save();
+            messages.while_asking = nullptr;
+
+            ASSERT_EQ(messages.asked.size(), 2u);
+            EXPECT_EQ(messages.asked[0], ChangedFileQuestion(name, SaveCheck::kChanged));
+            EXPECT_EQ(messages.asked[1], ChangedFileQuestion(name, c.second_question));
+            if (second_yes) {
+                EXPECT_EQ(Stored(name, "Beans"), 9);
+                EXPECT_FALSE(window.modified);
+            } else {
+                EXPECT_TRUE(files.Bytes(name) == asked_about_second);
+                EXPECT_TRUE(window.modified);
+            }
+            EXPECT_TRUE(messages.shown.empty());
+        }
+    }
+}
+
+// With the second of the three writes failing (a full disk), Beans is
+// written and the hit points are not: the window tells that, keeps its
+// marker, and the next Save checks against what the file holds.
+TEST_F(EditorSessionTest, AFailedSaveTellsWhatTheFileHoldsAndTheNextSaveChecksIt) {
+    const std::string name =
+        PutSaveState("/saves/game.zs1", {{"Beans", 3}, {"Player1HP", 4}, {"Player2HP", 5}});
+    LoadFile(name);
+    beans.SetText("9");
+    player1.SetText("44");
+    player2.SetText("55");
+    files.faults.fail_write_number = 2;
+
+    session.Save();
+
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const EditorMessage &failed = messages.shown[0];
+    EXPECT_EQ(failed.problem, SaveStateProblem::Kind::kWriteFailed);
+    EXPECT_TRUE(failed.fields_known);
+    FieldWrites expected{};
+    expected[FieldIndex("Beans")] = FieldWrite::kSaved;
+    expected[FieldIndex("Player1HP")] = FieldWrite::kNotSaved;
+    expected[FieldIndex("Player2HP")] = FieldWrite::kNotSaved;
+    EXPECT_EQ(failed.fields, expected);
+    EXPECT_FALSE(failed.nothing_saved);
+    EXPECT_EQ(Stored(name, "Beans"), 9);
+    EXPECT_EQ(Stored(name, "Player1HP"), 4);
+
+    // Typed back to the values loaded, the boxes still differ from the file.
+    beans.SetText("3");
+    player1.SetText("4");
+    player2.SetText("5");
+    EXPECT_TRUE(window.modified);
+
+    files.faults = {};
+    files.WriteInPlace(name, FindTestField("Player2HP")->offset, {0x4D, 0x01});  // 333
+    player2.SetText("200");
+    session.Save();  // No, the default
+    ASSERT_EQ(messages.asked.size(), 1u);
+    EXPECT_EQ(messages.asked[0], ChangedFileQuestion(name, SaveCheck::kChanged));
+    EXPECT_EQ(Stored(name, "Player2HP"), 333);
+    EXPECT_TRUE(window.modified);
+
+    // A Save that writes all the values is a success again.
+    messages.answers = {true};
+    session.Save();
+    EXPECT_EQ(GetFieldValues(files.Bytes(name)),
+              WithDefaults({{"Beans", 3}, {"Player1HP", 4}, {"Player2HP", 200}}));
+    EXPECT_FALSE(window.modified);
 }
 
 // Two editors on one file: the second's Save would undo the first's.

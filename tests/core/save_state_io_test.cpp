@@ -461,27 +461,44 @@ protected:
 
 TEST_F(SaveStateFaultTest, EveryFailureWhileSavingIsReported) {
     using Faults = MemoryFileAccess::Faults;
+    // Each field that a write reached before the failure holds its new
+    // value, as read back (through the name again after a failed close);
+    // the others hold their old ones.
     struct Case {
         std::string label;
         void (*inject)(Faults &);
+        std::size_t fields_written;
     };
     const Case cases[] = {
-        {"first write", [](Faults &f) { f.fail_write_number = 1; }},
-        {"second write", [](Faults &f) { f.fail_write_number = 2; }},
-        {"third write", [](Faults &f) { f.fail_write_number = 3; }},
-        {"flush", [](Faults &f) { f.fail_flush = true; }},
-        {"close", [](Faults &f) { f.fail_close = true; }},
+        {"first write", [](Faults &f) { f.fail_write_number = 1; }, 0},
+        {"second write", [](Faults &f) { f.fail_write_number = 2; }, 1},
+        {"third write", [](Faults &f) { f.fail_write_number = 3; }, 2},
+        {"flush", [](Faults &f) { f.fail_flush = true; }, kFieldCount},
+        {"close", [](Faults &f) { f.fail_close = true; }, kFieldCount},
     };
+    const SaveStateValues before = ReadSaveStateFields(files.access, name);
+    const SaveStateValues meant = InTableOrder({{"Beans", 1}, {"Player1HP", 2}, {"Player2HP", 3}});
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
+        files.access.Put(name, {MakeSaveStateBytes(kShortestStateSize)});
         files.access.faults = {};
         c.inject(files.access.faults);
         try {
-            WriteSaveStateFields(files.access, name, {1, 2, 3});
+            WriteSaveStateFields(files.access, name, meant);
             ADD_FAILURE() << "the failure was not reported";
         } catch (const SaveStateError &error) {
-            EXPECT_EQ(error.problem().kind, SaveStateProblem::Kind::kWriteFailed);
-            EXPECT_FALSE(error.problem().system_reason.empty());
+            const SaveStateProblem &problem = error.problem();
+            EXPECT_EQ(problem.kind, SaveStateProblem::Kind::kWriteFailed);
+            EXPECT_FALSE(problem.system_reason.empty());
+            ASSERT_TRUE(problem.left.values_known);
+            for (std::size_t i = 0; i < kFieldCount; ++i) {
+                SCOPED_TRACE(kSaveStateFields[i].name);
+                const bool written = i < c.fields_written;
+                EXPECT_EQ(problem.left.values[i], written ? meant[i] : before[i]);
+                EXPECT_EQ(problem.fields[i], before[i] == meant[i] ? FieldWrite::kUnchanged
+                                             : written             ? FieldWrite::kSaved
+                                                                   : FieldWrite::kNotSaved);
+            }
         }
         EXPECT_EQ(files.access.open_now(), 0);
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,12 +39,17 @@ public:
 };
 
 // Messages are recorded; each question takes the next scripted answer, and
-// No, the default, once the script has run out.
+// No, the default, once the script has run out. `while_asking` runs while a
+// question is open, before it is answered, as another program may act
+// while the user thinks.
 class FakeMessageDialog final : public MessageDialog {
 public:
     void Show(const EditorMessage &message) override { shown.push_back(message); }
     bool Ask(const EditorMessage &question) override {
         asked.push_back(question);
+        if (while_asking) {
+            while_asking(question);
+        }
         if (answers.empty()) {
             return false;
         }
@@ -54,6 +60,7 @@ public:
     std::vector<EditorMessage> shown;
     std::vector<EditorMessage> asked;
     std::deque<bool> answers;
+    std::function<void(const EditorMessage &)> while_asking;
 };
 
 class FakeEditorWindow final : public EditorWindow {

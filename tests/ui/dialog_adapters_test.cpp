@@ -8,12 +8,17 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fstream>
 
 #include "editor_messages.h"
 #include "message_dialog_adapter.h"
@@ -87,6 +92,46 @@ private slots:
         QCOMPARE(dialog.AskForSaveState(), std::nullopt);
         QCOMPARE(directory, QFileInfo(elsewhere).absolutePath());
         QCOMPARE(selected, QStringList{elsewhere});
+    }
+
+    // Qt's dialog holds names as text: a name that is not UTF-8 would be
+    // selected as its twin with U+FFFD, which Enter would then load. Its
+    // folder is shown and nothing is selected, also after a name that was.
+    void openDialogSelectsNoNameThatItCantGiveBack() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString good = dir.filePath(QStringLiteral("game.zs1"));
+        const std::string folder = QFile::encodeName(dir.path()).toStdString();
+        const std::string bad = folder + "/bad\xff.zst";
+        const std::string twin = folder + "/bad\xef\xbf\xbd.zst";
+        for (const std::string &name : {QFile::encodeName(good).toStdString(), bad, twin}) {
+            std::ofstream(name, std::ios::binary) << "state";
+        }
+        QWidget owner;
+        owner.show();
+        OpenFileDialogAdapter dialog(&owner);
+        WhenModal([&](QWidget *modal) { ChooseFile(qobject_cast<QFileDialog *>(modal), good); });
+        QCOMPARE(dialog.AskForSaveState(), std::optional(good.toStdString()));
+
+        dialog.StartFrom(bad);  // named on the command line
+        QString directory, name_box_text = QStringLiteral("not looked at");
+        QStringList selected;
+        WhenModal([&](QWidget *modal) {
+            auto *file_dialog = qobject_cast<QFileDialog *>(modal);
+            directory = file_dialog->directory().absolutePath();
+            selected = file_dialog->selectedFiles();
+            auto *name_box = file_dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name_box != nullptr);
+            name_box_text = name_box->text();
+            // Enter, as the user would press it; the dialog is closed after.
+            QTest::keyClick(name_box, Qt::Key_Return);
+            QMetaObject::invokeMethod(file_dialog, "reject", Qt::QueuedConnection);
+        });
+        const std::optional<std::string> chosen = dialog.AskForSaveState();
+        QCOMPARE(directory, QDir(dir.path()).absolutePath());
+        QCOMPARE(name_box_text, QString());
+        QCOMPARE(selected, QStringList());
+        QVERIFY2(chosen == std::nullopt, chosen ? chosen->c_str() : "");
     }
 
     // Qt's file dialog stores its history and last folder in the settings
@@ -164,6 +209,67 @@ private slots:
         QCOMPARE(format, Qt::PlainText);
         QCOMPARE(buttons.size(), 1);
         QCOMPARE(parent, &owner);
+    }
+
+    // A name with no space to break its line at, 1094 characters long: the
+    // box stays inside the screen, and the whole name is in its details.
+    void aLongNameFitsTheScreenAndIsShownWholeInTheDetails() {
+        const std::string name = "/saves/" + std::string(1083, 'n') + ".zs1";
+        QWidget owner;
+        owner.show();
+        MessageDialogAdapter messages(&owner);
+        for (const bool question : {false, true}) {
+            QString text, details;
+            int width = 0;
+            int screen_width = 0;
+            int widest_word = 0;
+            int label_width = 0;
+            WhenModal([&](QWidget *modal) {
+                auto *box = qobject_cast<QMessageBox *>(modal);
+                QVERIFY(box != nullptr);
+                text = box->text();
+                details = box->detailedText();
+                width = box->frameGeometry().width();
+                screen_width = box->screen()->availableGeometry().width();
+                // Nothing of the text is cut off: its longest word fits the
+                // label, which breaks lines only between words.
+                const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+                QVERIFY(label != nullptr);
+                for (const QString &word :
+                     box->text().split(QRegularExpression(QStringLiteral("\\s")))) {
+                    widest_word =
+                        std::max(widest_word, label->fontMetrics().horizontalAdvance(word));
+                }
+                label_width = label->contentsRect().width();
+                box->button(question ? QMessageBox::No : QMessageBox::Ok)->click();
+            });
+            if (question) {
+                QCOMPARE(messages.Ask(ChangedFileQuestion(name, SaveCheck::kChanged)), false);
+            } else {
+                SaveStateProblem missing;
+                missing.kind = SaveStateProblem::Kind::kNotFound;
+                missing.file_name = name;
+                messages.Show(ProblemMessage(missing, FileCommand::kLoad));
+            }
+            QVERIFY2(width <= screen_width,
+                     qPrintable(QStringLiteral("%1 of %2 pixels").arg(width).arg(screen_width)));
+            QVERIFY2(widest_word <= label_width,
+                     qPrintable(QStringLiteral("a word of %1 pixels in a label of %2")
+                                    .arg(widest_word)
+                                    .arg(label_width)));
+            QVERIFY2(text.startsWith(QStringLiteral("The file \"/saves/nnn")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("n\u2026n")), qPrintable(text));
+            QCOMPARE(details, QString::fromStdString(name));
+        }
+        // A name that fits is shown whole, with no details.
+        QString details = QStringLiteral("none asked for");
+        WhenModal([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            details = box->detailedText();
+            box->button(QMessageBox::Ok)->click();
+        });
+        messages.Show(OutOfRangeMessage("/saves/game.zs1"));
+        QCOMPARE(details, QString());
     }
 
     // The question: No unless the user says Yes; Enter takes the default,

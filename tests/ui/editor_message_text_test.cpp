@@ -24,6 +24,17 @@ class EditorMessageTextTest : public QObject {
         return problem;
     }
 
+    // A failed write, its fields read back (or not) afterwards.
+    static SaveStateProblem FailedWrite(const std::optional<FieldValues> &fields) {
+        SaveStateProblem problem =
+            Problem(SaveStateProblem::Kind::kWriteFailed, "No space left on device");
+        problem.left.values_known = fields.has_value();
+        for (const auto &[name, write] : fields.value_or(FieldValues{})) {
+            problem.fields.at(FieldIndex(name)) = static_cast<FieldWrite>(write);
+        }
+        return problem;
+    }
+
 private slots:
     void eachProblemReadsAsTheUserIsTold() {
         using Kind = SaveStateProblem::Kind;
@@ -33,6 +44,12 @@ private slots:
         too_short.size = 500;
         const QString file = "The file \"/saves/a \"b\".zs1\"";
         const QString nothing_saved = "\nNothing was saved.";
+        const QString write_failed =
+            "Saving into the file \"/saves/a \"b\".zs1\" failed: No space left on device.\n";
+        const int kSaved = static_cast<int>(FieldWrite::kSaved);
+        const int kNotSaved = static_cast<int>(FieldWrite::kNotSaved);
+        SaveStateProblem cut_short = Problem(Kind::kCutWhileSaving);
+        cut_short.left.values_known = false;
         struct Case {
             SaveStateProblem problem;
             QString load;  // the Save message is this with nothing_saved, unless given
@@ -59,10 +76,22 @@ private slots:
                             QString::number(kShortestStateSize) + " bytes long."},
             {Problem(Kind::kReadFailed, "Input/output error"),
              file + " could not be read: Input/output error."},
-            {Problem(Kind::kWriteFailed, "No space left on device"), "",
-             "Saving into the file \"/saves/a \"b\".zs1\" failed: No space left on device.\n"
-             "The file may not hold the new values."},
-            {Problem(Kind::kCutWhileSaving), "",
+            {FailedWrite(std::nullopt), "",
+             write_failed + "The file may not hold the new values."},
+            {FailedWrite(
+                 {{{"Beans", kSaved}, {"Player1HP", kNotSaved}, {"Player2HP", kNotSaved}}}),
+             "",
+             write_failed + "Only some of the new values were saved:\n"
+                            "Player 1 HP: not saved\nPlayer 2 HP: not saved\nBeans: saved"},
+            {FailedWrite({{{"Beans", kNotSaved}, {"Player2HP", kSaved}}}), "",
+             write_failed + "Only some of the new values were saved:\n"
+                            "Player 2 HP: saved\nBeans: not saved"},
+            {FailedWrite({{{"Beans", kSaved}, {"Player1HP", kSaved}}}), "",
+             write_failed +
+                 "The file holds the new values, but they may not have reached the disk."},
+            {FailedWrite({{{"Beans", kNotSaved}, {"Player2HP", kNotSaved}}}), "",
+             write_failed + "Nothing was saved."},
+            {cut_short, "",
              "Saving into the file \"/saves/a \"b\".zs1\" failed: another program cut it short "
              "or changed its length while it was being saved.\n"
              "The file may not hold the new values."},

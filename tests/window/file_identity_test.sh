@@ -65,6 +65,25 @@ cmp -s "$saves/n.zs1" "$work/n.renamed" || fail "No wrote into the renamed copy"
 quit "$main_window"
 wait_for process_ended "$editor_pid" || fail "the editor did not end"
 
+step "another file renamed over the name while the question is open: Yes asks again"
+make_save_state "$saves/q.zs1"
+start_editor "$editor" "$saves/q.zs1"
+type_the_fields
+put_bytes "$saves/q.zs1" 10000 07  # another program's Beans
+menu s
+wait_for asked 1 || fail "no question before saving over another program's Beans"
+make_save_state "$saves/q.new" 'NO HEADER HERE'
+mv "$saves/q.new" "$saves/q.zs1"
+cp "$saves/q.zs1" "$work/q.renamed"
+keys alt+y
+sleep 1
+wait_for asked 1 || fail "Yes wrote into the file renamed over the name without asking"
+keys Escape
+wait_for not_asked 1 || fail "the question stayed open"
+cmp -s "$saves/q.zs1" "$work/q.renamed" || fail "Yes and then No wrote into the renamed file"
+quit "$main_window"
+wait_for process_ended "$editor_pid" || fail "the editor did not end"
+
 step "two editors on one file: the second's Save asks, and the first's values stay"
 make_save_state "$saves/t.zs1"
 cp "$saves/t.zs1" "$work/t.original"
@@ -110,6 +129,17 @@ type_the_fields
 menu s
 check_the_saved_fields "$bad" "$work/bad.original"
 cmp -s "$twin" "$work/twin.original" || fail "the look-alike name was written"
+# Qt's dialog can't hold the name: it opens in the folder with no name
+# selected, and Enter loads nothing, least of all the look-alike.
+dialog_title="Open a Korvane - Quellmark .zs\\* file"
+menu l
+wait_for has_window "$dialog_title" || fail "no Open dialog"
+sleep 0.5
+keys Return
+sleep 1
+has_window "$dialog_title" || fail "Enter in the Open dialog loaded a file"
+keys Escape
+wait_for no_window "$dialog_title" || fail "the Open dialog stayed open"
 quit "$main_window"
 wait_for process_ended "$editor_pid" || fail "the editor did not end"
 
@@ -128,6 +158,6 @@ wait_for process_ended "$editor_pid" || fail "the editor did not end"
 step "the journeys wrote no other file"
 written=$(cd "$saves" && find . -type f | LC_ALL=C sort | tr '\n' ' ')
 expected=$(printf '%s ' ./-reverse "./bad"$'\xef\xbf\xbd'".zs1" "./bad"$'\xff'".zs1" ./n.zs1 \
-    ./other.zst ./t.zs1 | tr ' ' '\n' | LC_ALL=C sort | tr '\n' ' ')
+    ./other.zst ./q.zs1 ./t.zs1 | tr ' ' '\n' | LC_ALL=C sort | tr '\n' ' ')
 [ "$written" = "$expected" ] || fail "files under the saves folder: $written"
 echo "PASS"

@@ -201,6 +201,22 @@
         <source>Nothing was saved.</source>
         <translation>Es wurde nichts gespeichert.</translation>
     </message>
+    <message>
+        <source>The file holds the new values, but they may not have reached the disk.</source>
+        <translation>Die Datei enthält die neuen Werte, doch sie wurden möglicherweise nicht auf den Datenträger geschrieben.</translation>
+    </message>
+    <message>
+        <source>Only some of the new values were saved:</source>
+        <translation>Nur ein Teil der neuen Werte wurde gespeichert:</translation>
+    </message>
+    <message>
+        <source>%1: saved</source>
+        <translation>%1: gespeichert</translation>
+    </message>
+    <message>
+        <source>%1: not saved</source>
+        <translation>%1: nicht gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>korvane::FieldBox</name>

@@ -201,6 +201,22 @@
         <source>Nothing was saved.</source>
         <translation>No se guardó nada.</translation>
     </message>
+    <message>
+        <source>The file holds the new values, but they may not have reached the disk.</source>
+        <translation>El archivo contiene los nuevos valores, pero puede que no hayan llegado a escribirse en el disco.</translation>
+    </message>
+    <message>
+        <source>Only some of the new values were saved:</source>
+        <translation>Solo se guardó una parte de los nuevos valores:</translation>
+    </message>
+    <message>
+        <source>%1: saved</source>
+        <translation>%1: valor guardado</translation>
+    </message>
+    <message>
+        <source>%1: not saved</source>
+        <translation>%1: valor no guardado</translation>
+    </message>
 </context>
 <context>
     <name>korvane::FieldBox</name>

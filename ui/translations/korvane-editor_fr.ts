@@ -201,6 +201,22 @@
         <source>Nothing was saved.</source>
         <translation>Rien n’a été enregistré.</translation>
     </message>
+    <message>
+        <source>The file holds the new values, but they may not have reached the disk.</source>
+        <translation>Le fichier contient les nouvelles valeurs, mais elles n’ont peut-être pas été écrites sur le disque.</translation>
+    </message>
+    <message>
+        <source>Only some of the new values were saved:</source>
+        <translation>Seule une partie des nouvelles valeurs a été enregistrée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1: saved</source>
+        <translation>%1&#xa0;: valeur enregistrée</translation>
+    </message>
+    <message>
+        <source>%1: not saved</source>
+        <translation>%1&#xa0;: valeur non enregistrée</translation>
+    </message>
 </context>
 <context>
     <name>korvane::FieldBox</name>

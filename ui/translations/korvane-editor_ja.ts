@@ -201,6 +201,22 @@
         <source>Nothing was saved.</source>
         <translation>何も保存されていません。</translation>
     </message>
+    <message>
+        <source>The file holds the new values, but they may not have reached the disk.</source>
+        <translation>ファイルには新しい値が入っていますが、ディスクに書き込まれていない可能性があります。</translation>
+    </message>
+    <message>
+        <source>Only some of the new values were saved:</source>
+        <translation>新しい値の一部だけが保存されました：</translation>
+    </message>
+    <message>
+        <source>%1: saved</source>
+        <translation>%1：保存済み</translation>
+    </message>
+    <message>
+        <source>%1: not saved</source>
+        <translation>%1：未保存</translation>
+    </message>
 </context>
 <context>
     <name>korvane::FieldBox</name>
