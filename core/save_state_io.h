@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "archive_signature.h"
 #include "file_access.h"
 #include "save_state_field.h"
 
@@ -32,9 +33,9 @@ struct SaveStateProblem {
 
     Kind kind = Kind::kOpenFailed;
     std::string file_name;
-    std::string system_reason;        // the operating system's words, if any
-    std::string_view archive_format;  // kArchive: "Zstandard", "gzip", ...
-    std::uint64_t size = 0;           // kTooShort: the file's length in bytes
+    std::string system_reason;     // the operating system's words, if any
+    ArchiveFormat archive_format;  // kArchive: tar, gzip, ...
+    std::uint64_t size = 0;        // kTooShort: the file's length in bytes
 
     friend bool operator==(const SaveStateProblem &, const SaveStateProblem &) = default;
 };
