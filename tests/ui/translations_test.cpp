@@ -31,6 +31,7 @@
 #include "memory_file_access.h"
 #include "message_dialog_adapter.h"
 #include "open_file_dialog_adapter.h"
+#include "save_state_fixture.h"
 #include "shipped_languages.h"
 #include "translations.h"
 #include "when_modal.h"
@@ -284,7 +285,8 @@ private slots:
     void countsTakeTheLanguagesPluralForms_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("sizes");    // a file of 0, 1, 2 and 10001 bytes
-        QTest::addColumn<QString>("least");        // the least size of a save state
+        QTest::addColumn<QString>("least");        // the least size of a save state, at %1
+        QTest::addColumn<QString>("separator");    // the locale's group separator
         QTest::addColumn<QStringList>("changes");  // Save changing 0, 1 and 2 bytes
         QStringList languages_written{"C"};
         const auto row = [&](const char *locale) -> QTestData & {
@@ -293,36 +295,41 @@ private slots:
         };
         row("C") << QStringList{"it is 0 bytes long", "it is 1 byte long", "it is 2 bytes long",
                                 "it is 10001 bytes long"}
-                 << "at least 268181 bytes"
+                 << "at least %1 bytes"
+                 << ""
                  << QStringList{"change 0 bytes at fixed places", "change 1 byte at fixed places",
                                 "change 2 bytes at fixed places"};
         row("de_DE") << QStringList{"ist 0 Byte lang", "ist 1 Byte lang", "ist 2 Byte lang",
                                     "ist 10.001 Byte lang"}
-                     << "mindestens 268.181 Byte"
+                     << "mindestens %1 Byte"
+                     << "."
                      << QStringList{"würden darin 0 Byte an festen Stellen",
                                     "würde darin 1 Byte an einer festen Stelle",
                                     "würden darin 2 Byte an festen Stellen"};
         row("fr_FR") << QStringList{"il fait 0\u00a0octet,", "il fait 1\u00a0octet,",
                                     "il fait 2\u00a0octets,", "il fait 10 001\u00a0octets,"}
-                     << "au moins 268 181."
+                     << "au moins %1."
+                     << " "
                      << QStringList{"modifierait 0\u00a0octet à un emplacement fixe",
                                     "modifierait 1\u00a0octet à un emplacement fixe",
                                     "modifierait 2\u00a0octets à des emplacements fixes"};
         row("es_ES") << QStringList{"ocupa 0 bytes,", "ocupa 1 byte,", "ocupa 2 bytes,",
                                     "ocupa 10.001 bytes,"}
-                     << "al menos 268.181 bytes"
+                     << "al menos %1 bytes"
+                     << "."
                      << QStringList{"se cambiarían 0 bytes en posiciones fijas",
                                     "se cambiaría 1 byte en una posición fija",
                                     "se cambiarían 2 bytes en posiciones fijas"};
         row("ja_JP") << QStringList{"サイズは 0 バイト", "サイズは 1 バイト", "サイズは 2 バイト",
                                     "サイズは 10,001 バイト"}
-                     << "268,181 バイト以上"
+                     << "%1 バイト以上"
+                     << ","
                      << QStringList{"固定位置の 0 バイト", "固定位置の 1 バイト",
                                     "固定位置の 2 バイト"};
         for (const QString &language : ShippedLanguages()) {
             if (!languages_written.contains(language)) {
                 QTest::newRow(qPrintable(language))
-                    << language << QStringList(4) << QString() << QStringList(3);
+                    << language << QStringList(4) << QString() << QString() << QStringList(3);
             }
         }
     }
@@ -331,7 +338,15 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QStringList, sizes);
         QFETCH(QString, least);
+        QFETCH(QString, separator);
         QFETCH(QStringList, changes);
+        // The fixture's least size (268181 for the three fields) grouped by
+        // threes from the right.
+        QString digits = QString::number(kShortestStateSize);
+        for (qsizetype at = digits.size() - 3; at > 0; at -= 3) {
+            digits.insert(at, separator);
+        }
+        least = least.arg(digits);
         const std::unique_ptr<Translations> translations = Load(locale);
         translations->Install();
         // French: a space of any kind between two digits reads as a space.
@@ -354,7 +369,7 @@ private slots:
             const QString text =
                 read(EditorMessageText(ProblemMessage(problem, FileCommand::kLoad)));
             QVERIFY2(text.contains(sizes.value(static_cast<qsizetype>(i))), qPrintable(text));
-            QVERIFY2(text.contains(least) && !least.isEmpty(), qPrintable(text));
+            QVERIFY2(text.contains(least) && !separator.isNull(), qPrintable(text));
         }
         for (int count = 0; count < 3; ++count) {
             EditorMessage question = NoHeaderQuestion("/saves/x.zs1");
