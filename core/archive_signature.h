@@ -34,14 +34,42 @@ inline constexpr std::size_t kArchiveTailLength = 22 + 65535;
 // a file that begins with it, whatever lies further on.
 inline constexpr std::string_view kSaveStateHeader = "ZSNES Save State File";
 
+// What a user does with such a file to get at a state inside: unpack an
+// archive, which holds files (tar, cpio, ar and RPM hold them without
+// compressing them), or decompress a compressed file, which holds one.
+enum class ArchiveKind { kArchive, kCompressed };
+
+// A format as its makers spell it, and how the window names it: the names
+// stay as they are in every language, the words around them are the
+// window's (so no English reaches a translated sentence).
+struct ArchiveFormat {
+    enum class Naming {
+        kName,     // `name`: "gzip", "tar"
+        kEither,   // `name` or `other`, which share a signature: "Zstandard", "LZ4"
+        kLegacy,   // the older form of the format `name`: "LZ4"
+        kMakers,   // `other`'s format `name`: "SZDD" of "Microsoft"
+        kProgram,  // the `other` format of the program `name`: ".Z" of "compress"
+    };
+
+    ArchiveKind kind = ArchiveKind::kCompressed;
+    std::string_view name;
+    Naming naming = Naming::kName;
+    std::string_view other = {};
+
+    friend bool operator==(const ArchiveFormat &, const ArchiveFormat &) = default;
+};
+
+// Every format that DetectArchive tells, each once, in the table's order.
+std::span<const ArchiveFormat> KnownArchiveFormats();
+
 // Whether `head`, a file's first bytes, begins with kSaveStateHeader.
 bool BeginsWithSaveStateHeader(std::span<const std::uint8_t> head);
 
-// The format's name when the file carries an archive's signature. `head` is
+// The format when the file carries an archive's signature. `head` is
 // the file's first bytes (fewer than kArchiveHeadLength when the file is
 // shorter), `tail` its last ones (up to kArchiveTailLength, ending at the
 // file's end; left empty, the end is not looked at).
-std::optional<std::string_view> DetectArchive(std::span<const std::uint8_t> head,
-                                              std::span<const std::uint8_t> tail = {});
+std::optional<ArchiveFormat> DetectArchive(std::span<const std::uint8_t> head,
+                                           std::span<const std::uint8_t> tail = {});
 
 }  // namespace korvane

@@ -30,8 +30,10 @@ EditorMessage ProblemMessage(const SaveStateProblem &problem, FileCommand comman
     EditorMessage message = About(Kind::kProblem, Subject::kSaveState, problem.file_name);
     message.problem = problem.kind;
     message.command = command;
-    message.detail = problem.kind == Problem::kArchive ? std::string(problem.archive_format)
-                                                       : problem.system_reason;
+    message.detail = problem.system_reason;
+    if (problem.kind == Problem::kArchive) {
+        message.archive_format = problem.archive_format;
+    }
     if (problem.kind == Problem::kTooShort) {
         message.size = problem.size;
         message.least_size = kMinimumSaveStateSize;

@@ -48,9 +48,10 @@ struct EditorMessage {
     // kSaveState: what went wrong, and in which command.
     SaveStateProblem::Kind problem = SaveStateProblem::Kind::kOpenFailed;
     FileCommand command = FileCommand::kLoad;
-    // The system's reason (kOpenFailed, kReadFailed, kWriteFailed) or the
-    // archive's format (kArchive).
+    // The system's reason (kOpenFailed, kReadFailed, kWriteFailed).
     std::string detail;
+    // kArchive: the archive's or compressed file's format.
+    ArchiveFormat archive_format;
     // kTooShort: the file's size and the least that a save state has.
     std::uint64_t size = 0;
     std::int64_t least_size = 0;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "archive_signature.h"
 #include "file_access.h"
 #include "save_state_field.h"
 
@@ -57,9 +58,9 @@ struct SaveStateProblem {
 
     Kind kind = Kind::kOpenFailed;
     std::string file_name;
-    std::string system_reason;        // the operating system's words, if any
-    std::string_view archive_format;  // kArchive: "Zstandard", "gzip", ...
-    std::uint64_t size = 0;           // kTooShort: the file's length in bytes
+    std::string system_reason;     // the operating system's words, if any
+    ArchiveFormat archive_format;  // kArchive: tar, gzip, ...
+    std::uint64_t size = 0;        // kTooShort: the file's length in bytes
     // kWriteFailed and kCutWhileSaving: the file as read back after the
     // failure (its values unknown where it could not be read), and what each
     // field holds of the values meant for it (where known).

@@ -115,6 +115,61 @@ int QtArgumentCount(int argc, char *argv[]) {
     return argc;
 }
 
+namespace {
+
+// How many columns a terminal gives the text: two for an East Asian wide
+// or full-width character ("ファイル" takes eight), one for any other.
+qsizetype Columns(QStringView text) {
+    qsizetype columns = 0;
+    for (const char32_t c : text.toUcs4()) {
+        const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) ||
+                          (c >= 0x3041 && c <= 0x33FF) || (c >= 0x3400 && c <= 0x4DBF) ||
+                          (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
+                          (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                          (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                          (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+        columns += wide ? 2 : 1;
+    }
+    return columns;
+}
+
+// Qt pads the names of the options and arguments to one width in
+// characters, so a description after a name in wide characters starts
+// further right than the others. `column` is where Qt starts them; the
+// descriptions are lined up again after the widest name as a terminal
+// shows it.
+QString AlignedByColumns(const QString &help, qsizetype column) {
+    QStringList lines = help.split(QLatin1Char('\n'));
+    const auto is_entry = [&](const QString &line) {
+        return line.size() > column && line.startsWith(QLatin1String("  ")) && line[2] != u' ';
+    };
+    const auto is_continuation = [&](const QString &line) {
+        return line.size() > column && line.left(column).trimmed().isEmpty();
+    };
+    qsizetype widest = 0;
+    for (const QString &line : lines) {
+        if (is_entry(line)) {
+            widest = std::max(widest, Columns(QStringView(line).left(column).trimmed()));
+        }
+    }
+    const qsizetype aligned = 2 + widest + 1;
+    if (aligned == column) {
+        return help;
+    }
+    for (QString &line : lines) {
+        if (is_entry(line)) {
+            const QString name = line.left(column).trimmed();
+            line = QLatin1String("  ") + name + QString(aligned - 2 - Columns(name), u' ') +
+                   line.mid(column);
+        } else if (is_continuation(line)) {
+            line = QString(aligned, u' ') + line.mid(column);
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
 CommandLine::CommandLine()
     : help_(QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
             QCoreApplication::translate("korvane::CommandLine",
@@ -205,6 +260,17 @@ QString CommandLine::HelpText() const {
     const qsizetype at = text.indexOf(named_as);
     if (!named_as.isEmpty() && at >= 0 && at < text.indexOf(QLatin1Char('\n'))) {
         text.replace(at, named_as.size(), QLatin1String(kProgramName));
+    }
+    // Qt starts every description in one column: the one after the names of
+    // --help and the spaces that follow them.
+    const QString help_names = QStringLiteral("  -h, --help, -?");
+    const qsizetype help_line = text.indexOf(QLatin1Char('\n') + help_names);
+    if (help_line >= 0) {
+        qsizetype column = help_names.size();
+        while (help_line + 1 + column < text.size() && text[help_line + 1 + column] == u' ') {
+            ++column;
+        }
+        text = AlignedByColumns(text, column);
     }
     return text;
 }

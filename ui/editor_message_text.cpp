@@ -4,8 +4,10 @@
 #include "editor_message_text.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 #include <algorithm>
+#include <limits>
 
 #include "field_controls.h"
 
@@ -70,6 +72,73 @@ QString WithWhatWasWritten(const QString &failure, const EditorMessage &message)
     return written.isEmpty() ? failure : Lines({failure, written});
 }
 
+// A size as the count of a plural form; the sizes that messages give are
+// far below the largest int.
+int Count(std::uint64_t size) {
+    return static_cast<int>(std::min<std::uint64_t>(size, std::numeric_limits<int>::max()));
+}
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The format named as the sentences below take it: its names as their makers
+// spell them, in the words of the user's language.
+QString FormatPhrase(const ArchiveFormat &format) {
+    using Naming = ArchiveFormat::Naming;
+    const QString name = FromView(format.name);
+    const QString other = FromView(format.other);
+    switch (format.naming) {
+        case Naming::kName:
+            break;
+        case Naming::kEither:
+            //: Two formats that a file's first bytes can't tell apart ("Zstandard", "LZ4").
+            return QCoreApplication::translate("korvane::EditorMessage",
+                                               "in the %1 or the %2 format")
+                .arg(name, other);
+        case Naming::kLegacy:
+            //: The older form of the format %1 ("LZ4"), which its tool still reads.
+            return QCoreApplication::translate("korvane::EditorMessage", "in the legacy %1 format")
+                .arg(name);
+        case Naming::kMakers:
+            //: %1 is the format ("SZDD"), %2 its maker ("Microsoft").
+            return QCoreApplication::translate("korvane::EditorMessage", "in %2's %1 format")
+                .arg(name, other);
+        case Naming::kProgram:
+            //: %1 is a program ("compress"), %2 its format, known by its files' extension (".Z").
+            return QCoreApplication::translate("korvane::EditorMessage",
+                                               "in the %2 format of the %1 program")
+                .arg(name, other);
+    }
+    //: How the sentences "it is compressed %1" and "it is an archive %1" name a
+    //: format ("gzip", "tar"): the name stays as it is.
+    return QCoreApplication::translate("korvane::EditorMessage", "in the %1 format").arg(name);
+}
+
+// An archive is unpacked and a compressed file decompressed: tar, cpio, ar
+// and RPM hold their files uncompressed.
+QString ArchiveText(const QString &name, const ArchiveFormat &format) {
+    const QString phrase = FormatPhrase(format);
+    if (format.kind == ArchiveKind::kArchive) {
+        return Lines(
+            {//: %2 names the format: "in the tar format".
+             QCoreApplication::translate("korvane::EditorMessage",
+                                         "The file \"%1\" is not a save state: it is an "
+                                         "archive %2.")
+                 .arg(name, phrase),
+             QCoreApplication::translate("korvane::EditorMessage",
+                                         "Unpack it first, then load the save state inside it.")});
+    }
+    return Lines(
+        {//: %2 names the format: "in the gzip format".
+         QCoreApplication::translate("korvane::EditorMessage",
+                                     "The file \"%1\" is not a save state: it is compressed "
+                                     "%2.")
+             .arg(name, phrase),
+         QCoreApplication::translate("korvane::EditorMessage",
+                                     "Decompress it first, then load the save state inside it.")});
+}
+
 // What kept a save state from use, for the command that met it.
 QString WhatIsWrong(const EditorMessage &message, const QString &name) {
     const QString detail = QString::fromStdString(message.detail);
@@ -104,23 +173,18 @@ QString WhatIsWrong(const EditorMessage &message, const QString &name) {
                        "\"%1\" is not a regular file, so it can't be a save state.")
                 .arg(name);
         case Problem::kArchive:
-            return Lines(
-                {QCoreApplication::translate(
-                     "korvane::EditorMessage",
-                     "The file \"%1\" is not a save state: it is packed in the %2 format.")
-                     .arg(name, detail),
-                 QCoreApplication::translate(
-                     "korvane::EditorMessage",
-                     "Unpack it first, then load the save state inside it.")});
+            return ArchiveText(name, message.archive_format);
         case Problem::kTooShort:
             return Lines(
                 {QCoreApplication::translate("korvane::EditorMessage",
                                              "The file \"%1\" is too short to be a save state:")
                      .arg(name),
+                 //: %n is the file's size, %2 the least size of a save state.
                  QCoreApplication::translate("korvane::EditorMessage",
-                                             "it is %1 bytes long, and a save state is at "
-                                             "least %2 bytes long.")
-                     .arg(QString::number(message.size), QString::number(message.least_size))});
+                                             "it is %Ln bytes long, and a save state is at "
+                                             "least %2 bytes long.",
+                                             nullptr, Count(message.size))
+                     .arg(QLocale().toString(static_cast<qlonglong>(message.least_size)))});
         case Problem::kReadFailed:
             return QCoreApplication::translate("korvane::EditorMessage",
                                                "The file \"%1\" could not be read: %2.")
@@ -166,10 +230,10 @@ QString Text(const EditorMessage &message, const QString &name) {
                      "The file \"%1\" does not begin as a save state does.")
                      .arg(name),
                  QCoreApplication::translate("korvane::EditorMessage",
-                                             "Save would change %1 bytes at fixed places "
+                                             "Save would change %Ln bytes at fixed places "
                                              "in it, which damages any other kind of "
-                                             "file.")
-                     .arg(message.byte_count),
+                                             "file.",
+                                             nullptr, message.byte_count),
                  QCoreApplication::translate("korvane::EditorMessage", "Load it anyway?")});
         case Subject::kOtherFile:
             return Lines({QCoreApplication::translate(

@@ -44,7 +44,11 @@ bool LoadFirst(QTranslator &translator, const QLocale &locale, const QString &na
 }  // namespace
 
 Translations::Translations(const QLocale &locale, const QStringList &program_folders,
-                           const QStringList &qt_folders) {
+                           const QStringList &qt_folders)
+    : locale_(locale) {
+    // Built into the program: the load can't miss it.
+    static_cast<void>(
+        english_plurals_.load(QStringLiteral(":/korvane/translations/korvane-editor_en.qm")));
     LoadFirst(program_, locale, QStringLiteral("korvane-editor"), program_folders);
     LoadFirst(qt_, locale, QStringLiteral("qtbase"), qt_folders);
 }
@@ -53,6 +57,9 @@ Translations::Translations(const QLocale &locale)
     : Translations(locale, ProgramFolders(), QtFolders()) {}
 
 void Translations::Install() {
+    QLocale::setDefault(locale_.language() == QLocale::C ? QLocale::c() : locale_);
+    // The translator installed last is asked first.
+    QCoreApplication::installTranslator(&english_plurals_);
     if (ProgramLoaded()) {
         QCoreApplication::installTranslator(&program_);
     }

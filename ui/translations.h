@@ -30,6 +30,9 @@ public:
     Translations &operator=(const Translations &) = delete;
 
     // Into the application object that exists now; again for a later one.
+    // English's plural forms come with the program, under the language's.
+    // The numbers in messages follow the same locale, and the C locale (no
+    // locale chosen) writes them without group separators.
     void Install();
 
     bool ProgramLoaded() const { return !program_.isEmpty(); }
@@ -42,6 +45,8 @@ public:
     static QStringList QtFolders();
 
 private:
+    QLocale locale_;
+    QTranslator english_plurals_;
     QTranslator program_;
     QTranslator qt_;
 };

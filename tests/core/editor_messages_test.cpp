@@ -27,7 +27,7 @@ SaveStateProblem Problem(Kind kind, std::string reason = {}) {
 
 TEST(EditorMessagesTest, EachProblemIsHandedOnWithItsData) {
     SaveStateProblem archive = Problem(Kind::kArchive);
-    archive.archive_format = "Zstandard";
+    archive.archive_format = {ArchiveKind::kCompressed, "Zstandard"};
     SaveStateProblem too_short = Problem(Kind::kTooShort);
     too_short.size = 500;
     struct Case {
@@ -41,7 +41,7 @@ TEST(EditorMessagesTest, EachProblemIsHandedOnWithItsData) {
         {Problem(Kind::kIsFolder)},
         {Problem(Kind::kOpenFailed, "Too many open files"), "Too many open files"},
         {Problem(Kind::kNotRegular)},
-        {archive, "Zstandard"},
+        {archive},
         {too_short},
         {Problem(Kind::kReadFailed, "Input/output error"), "Input/output error"},
         {Problem(Kind::kWriteFailed, "No space left on device"), "No space left on device", true},
@@ -58,6 +58,7 @@ TEST(EditorMessagesTest, EachProblemIsHandedOnWithItsData) {
             EXPECT_EQ(message.problem, c.problem.kind);
             EXPECT_EQ(message.file_name, "/saves/a \"b\".zs1");
             EXPECT_EQ(message.detail, c.detail);
+            EXPECT_TRUE(message.archive_format == c.problem.archive_format);
         }
         EXPECT_EQ(load.command, FileCommand::kLoad);
         EXPECT_EQ(save.command, FileCommand::kSave);

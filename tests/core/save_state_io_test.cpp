@@ -207,7 +207,18 @@ TYPED_TEST(SaveStateIoTest, MissingFileIsReportedAndNeverCreated) {
     EXPECT_FALSE(this->files.Exists(name));
 }
 
-SaveStateProblem ArchiveProblem(const std::string &name, std::string_view format) {
+using Naming = ArchiveFormat::Naming;
+
+ArchiveFormat Compressed(std::string_view name, Naming naming = Naming::kName,
+                         std::string_view other = {}) {
+    return {ArchiveKind::kCompressed, name, naming, other};
+}
+
+ArchiveFormat Archive(std::string_view name) {
+    return {ArchiveKind::kArchive, name};
+}
+
+SaveStateProblem ArchiveProblem(const std::string &name, const ArchiveFormat &format) {
     SaveStateProblem problem;
     problem.kind = SaveStateProblem::Kind::kArchive;
     problem.file_name = name;
@@ -236,35 +247,35 @@ TYPED_TEST(SaveStateIoTest, RefusesArchivesMadeByTheirOwnToolsAndLeavesThemUntou
     const std::filesystem::path folder = std::filesystem::path(KORVANE_TEST_ARCHIVES);
     ASSERT_TRUE(std::filesystem::exists(folder / "state.zs1"))
         << folder << " holds no archives: tests/archives/make_archives.sh makes them";
-    const std::pair<const char *, std::string_view> cases[] = {
-        {"state.zst", "Zstandard"},
-        {"state.skippable.zst", "Zstandard or LZ4"},
-        {"state.zs1.gz", "gzip"},
-        {"state.zs1.bz2", "bzip2"},
-        {"state.zs1.xz", "xz"},
-        {"state.zs1.lzma", "LZMA"},
-        {"state.zs1.lz4", "LZ4"},
-        {"state.zs1.legacy.lz4", "LZ4 legacy"},
-        {"state.zs1.lz", "lzip"},
-        {"state.zs1.Z", "compress (.Z)"},
-        {"state.zs1.lzo", "lzop"},
-        {"state.zs1.zz", "zlib"},
-        {"state.zs1.lrz", "lrzip"},
-        {"state.zs1.rz", "rzip"},
-        {"state.zs1.szdd", "Microsoft compress (SZDD)"},
-        {"state.zs1.zip", "zip"},
-        {"state.sfx.zip", "zip"},
-        {"state.zs1.7z", "7-Zip"},
-        {"state.zs1.cab", "Microsoft Cabinet"},
-        {"state.zs1.ustar.tar", "tar"},
-        {"state.zs1.gnu.tar", "tar"},
-        {"state.zs1.v7.tar", "tar"},
-        {"state.zs1.newc.cpio", "cpio"},
-        {"state.zs1.odc.cpio", "cpio"},
-        {"state.zs1.bin.cpio", "cpio"},
-        {"state.zs1.a", "ar"},
-        {"state.zs1.arj", "ARJ"},
-        {"state.zs1.sqsh", "squashfs"},
+    const std::pair<const char *, ArchiveFormat> cases[] = {
+        {"state.zst", Compressed("Zstandard")},
+        {"state.skippable.zst", Compressed("Zstandard", Naming::kEither, "LZ4")},
+        {"state.zs1.gz", Compressed("gzip")},
+        {"state.zs1.bz2", Compressed("bzip2")},
+        {"state.zs1.xz", Compressed("xz")},
+        {"state.zs1.lzma", Compressed("LZMA")},
+        {"state.zs1.lz4", Compressed("LZ4")},
+        {"state.zs1.legacy.lz4", Compressed("LZ4", Naming::kLegacy)},
+        {"state.zs1.lz", Compressed("lzip")},
+        {"state.zs1.Z", Compressed("compress", Naming::kProgram, ".Z")},
+        {"state.zs1.lzo", Compressed("lzop")},
+        {"state.zs1.zz", Compressed("zlib")},
+        {"state.zs1.lrz", Compressed("lrzip")},
+        {"state.zs1.rz", Compressed("rzip")},
+        {"state.zs1.szdd", Compressed("SZDD", Naming::kMakers, "Microsoft")},
+        {"state.zs1.zip", Archive("zip")},
+        {"state.sfx.zip", Archive("zip")},
+        {"state.zs1.7z", Archive("7-Zip")},
+        {"state.zs1.cab", Archive("Microsoft Cabinet")},
+        {"state.zs1.ustar.tar", Archive("tar")},
+        {"state.zs1.gnu.tar", Archive("tar")},
+        {"state.zs1.v7.tar", Archive("tar")},
+        {"state.zs1.newc.cpio", Archive("cpio")},
+        {"state.zs1.odc.cpio", Archive("cpio")},
+        {"state.zs1.bin.cpio", Archive("cpio")},
+        {"state.zs1.a", Archive("ar")},
+        {"state.zs1.arj", Archive("ARJ")},
+        {"state.zs1.sqsh", Archive("squashfs")},
     };
     for (const auto &[file, format] : cases) {
         SCOPED_TRACE(file);
@@ -285,29 +296,38 @@ TYPED_TEST(SaveStateIoTest, RefusesArchivesKnownByTheirPublishedHeaders) {
         std::string label;
         std::size_t offset;
         Bytes magic;
-        std::string_view format;
+        ArchiveFormat format;
     };
     const Case cases[] = {
-        {"RAR 4", 0, {'R', 'a', 'r', '!', 0x1A, 0x07, 0x00, 0xCF, 0x90, 0x73}, "RAR"},
-        {"RAR 5", 0, {'R', 'a', 'r', '!', 0x1A, 0x07, 0x01, 0x00, 0x33, 0x92}, "RAR"},
-        {"Zstandard v0.1", 0, {0xFD, 0x2F, 0xB5, 0x1E}, "Zstandard"},
-        {"Zstandard v0.2", 0, {0x22, 0xB5, 0x2F, 0xFD}, "Zstandard"},
-        {"Zstandard v0.5", 0, {0x25, 0xB5, 0x2F, 0xFD}, "Zstandard"},
-        {"Zstandard v0.7", 0, {0x27, 0xB5, 0x2F, 0xFD}, "Zstandard"},
-        {"small Zstandard", 0, {0x28, 0xB5, 0x2F, 0xFD}, "Zstandard"},
-        {"last skippable frame", 0, {0x5F, 0x2A, 0x4D, 0x18}, "Zstandard or LZ4"},
-        {"empty zip", 0, {'P', 'K', 0x05, 0x06}, "zip"},
-        {"spanned zip", 0, {'P', 'K', 0x07, 0x08}, "zip"},
-        {"ACE", 7, {'*', '*', 'A', 'C', 'E', '*', '*'}, "ACE"},
-        {"LHA", 2, {'-', 'l', 'h', '5', '-'}, "LHA"},
-        {"LArc", 2, {'-', 'l', 'z', 's', '-'}, "LHA"},
-        {"PMarc 0", 2, {'-', 'p', 'm', '0', '-'}, "PMarc"},
-        {"PMarc 1", 2, {'-', 'p', 'm', '1', '-'}, "PMarc"},
-        {"PMarc 2", 2, {'-', 'p', 'm', '2', '-'}, "PMarc"},
-        {"RPM", 0, {0xED, 0xAB, 0xEE, 0xDB}, "RPM"},
-        {"xar", 0, {'x', 'a', 'r', '!'}, "xar"},
-        {"Snappy", 0, {0xFF, 0x06, 0x00, 0x00, 's', 'N', 'a', 'P', 'p', 'Y'}, "Snappy"},
-        {"KWAJ", 0, {'K', 'W', 'A', 'J', 0x88, 0xF0, 0x27, 0xD1}, "Microsoft compress (KWAJ)"},
+        {"RAR 4", 0, {'R', 'a', 'r', '!', 0x1A, 0x07, 0x00, 0xCF, 0x90, 0x73}, Archive("RAR")},
+        {"RAR 5", 0, {'R', 'a', 'r', '!', 0x1A, 0x07, 0x01, 0x00, 0x33, 0x92}, Archive("RAR")},
+        {"Zstandard v0.1", 0, {0xFD, 0x2F, 0xB5, 0x1E}, Compressed("Zstandard")},
+        {"Zstandard v0.2", 0, {0x22, 0xB5, 0x2F, 0xFD}, Compressed("Zstandard")},
+        {"Zstandard v0.5", 0, {0x25, 0xB5, 0x2F, 0xFD}, Compressed("Zstandard")},
+        {"Zstandard v0.7", 0, {0x27, 0xB5, 0x2F, 0xFD}, Compressed("Zstandard")},
+        {"small Zstandard", 0, {0x28, 0xB5, 0x2F, 0xFD}, Compressed("Zstandard")},
+        {"last skippable frame",
+         0,
+         {0x5F, 0x2A, 0x4D, 0x18},
+         Compressed("Zstandard", Naming::kEither, "LZ4")},
+        {"empty zip", 0, {'P', 'K', 0x05, 0x06}, Archive("zip")},
+        {"spanned zip", 0, {'P', 'K', 0x07, 0x08}, Archive("zip")},
+        {"ACE", 7, {'*', '*', 'A', 'C', 'E', '*', '*'}, Archive("ACE")},
+        {"LHA", 2, {'-', 'l', 'h', '5', '-'}, Archive("LHA")},
+        {"LArc", 2, {'-', 'l', 'z', 's', '-'}, Archive("LHA")},
+        {"PMarc 0", 2, {'-', 'p', 'm', '0', '-'}, Archive("PMarc")},
+        {"PMarc 1", 2, {'-', 'p', 'm', '1', '-'}, Archive("PMarc")},
+        {"PMarc 2", 2, {'-', 'p', 'm', '2', '-'}, Archive("PMarc")},
+        {"RPM", 0, {0xED, 0xAB, 0xEE, 0xDB}, Archive("RPM")},
+        {"xar", 0, {'x', 'a', 'r', '!'}, Archive("xar")},
+        {"Snappy",
+         0,
+         {0xFF, 0x06, 0x00, 0x00, 's', 'N', 'a', 'P', 'p', 'Y'},
+         Compressed("Snappy")},
+        {"KWAJ",
+         0,
+         {'K', 'W', 'A', 'J', 0x88, 0xF0, 0x27, 0xD1},
+         Compressed("KWAJ", Naming::kMakers, "Microsoft")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -386,7 +406,7 @@ TYPED_TEST(SaveStateIoTest, RefusesHeaderlessFilesByAZipEndOrAV7TarChecksum) {
     for (const auto &[label, bytes, refused] : cases) {
         SCOPED_TRACE(label);
         const std::string name = this->files.Create(label + ".zs1", bytes);
-        const std::string_view format = label.starts_with("zip") ? "zip" : "tar";
+        const ArchiveFormat format = Archive(label.starts_with("zip") ? "zip" : "tar");
         if (refused) {
             ExpectRefusedAndUntouched(this->files, name, ArchiveProblem(name, format));
         } else {

@@ -61,8 +61,8 @@ import sys
 folder = sys.argv[1]
 texts = {
     "de": ("Spieler 3 LP", "%1, der Höchstwert für Spieler 3 LP", "%1, der Mindestwert für Spieler 3 LP"),
-    "es": ("PV jugador 3", "%1, el máximo de PV del jugador 3", "%1, el mínimo de PV del jugador 3"),
-    "fr": ("PV joueur 3", "%1, le maximum de PV du joueur 3", "%1, le minimum de PV du joueur 3"),
+    "es": ("PV del jugador 3", "%1, el máximo de PV del jugador 3", "%1, el mínimo de PV del jugador 3"),
+    "fr": ("PV du joueur 3", "%1, le maximum de PV du joueur 3", "%1, le minimum de PV du joueur 3"),
     "ja": ("3P 体力", "%1、3P 体力の上限です", "%1、3P 体力の下限です"),
 }
 sources = ("Player 3 HP", "%1, the most Player 3 HP can hold", "%1, the least Player 3 HP can hold")

@@ -5,7 +5,8 @@
 # .ts file, translated: lupdate over the sources, into copies of the .ts
 # files, finds nothing new and leaves nothing unfinished. In a clone the
 # sources are the files that git tracks, so that a file left beside them
-# (a draft, a copy) changes nothing.
+# (a draft, a copy) changes nothing. English's own file holds only the
+# texts with plural forms (lupdate -pluralonly).
 #   translations_test.sh SOURCE_DIR LUPDATE
 set -euo pipefail
 . "$1/scripts/shell_helpers.sh"
@@ -21,7 +22,9 @@ fi
 for ts in "$source_dir"/ui/translations/*.ts; do
     cp "$ts" "$work/"
     copy="$work/$(basename "$ts")"
-    "$lupdate" -silent -no-obsolete -locations none "${sources[@]}" -ts "$copy" ||
+    only=()
+    [[ $ts != *_en.ts ]] || only=(-pluralonly)
+    "$lupdate" -silent "${only[@]}" -no-obsolete -locations none "${sources[@]}" -ts "$copy" ||
         fail "lupdate failed on $ts"
     ! grep -n 'type="unfinished"' "$copy" || fail "$(basename "$ts"): texts left untranslated"
     cmp -s "$ts" "$copy" || {

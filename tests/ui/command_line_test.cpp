@@ -11,6 +11,8 @@
 #include <QTest>
 
 #include "command_line.h"
+#include "shipped_languages.h"
+#include "translations.h"
 
 using namespace korvane;
 using Outcome = CommandLine::Outcome;
@@ -129,6 +131,46 @@ private slots:
             QVERIFY2(!help.contains(QLatin1String(hidden)), hidden);
         }
         QCOMPARE(CommandLine::VersionText(), QStringLiteral("korvane-editor 1.00\n"));
+    }
+
+    // In every language the descriptions of the options and of the file
+    // start in one column as a terminal shows them, where a wide character
+    // (as in ファイル) takes two.
+    void helpDescriptionsLineUp_data() {
+        QTest::addColumn<QString>("locale");
+        for (const QString &locale : korvane::testing::EnglishAndShippedLanguages()) {
+            QTest::newRow(qPrintable(locale)) << locale;
+        }
+    }
+
+    void helpDescriptionsLineUp() {
+        QFETCH(QString, locale);
+        Translations translations(QLocale(locale), {QStringLiteral(KORVANE_TRANSLATIONS_DIR)}, {});
+        translations.Install();
+        CommandLine command_line;
+        QCOMPARE(command_line.Parse({"--help"}), Outcome::kHelp);
+        const QStringList lines = command_line.HelpText().split(QLatin1Char('\n'));
+        const auto columns = [](QStringView text) {
+            qsizetype count = 0;
+            for (const QChar c : text) {
+                count += c.unicode() >= 0x3000 ? 2 : 1;
+            }
+            return count;
+        };
+        QList<qsizetype> starts;
+        for (const char *english :
+             {"Displays help on commandline options.", "Displays version information.",
+              "The save state to open, as File > Load would."}) {
+            const QString start = translations.Text("korvane::CommandLine", english).left(16);
+            for (const QString &line : lines) {
+                if (line.startsWith(QLatin1String("  ")) && line.contains(start)) {
+                    starts << columns(QStringView(line).left(line.indexOf(start)));
+                }
+            }
+        }
+        QCOMPARE(starts.size(), 3);
+        QVERIFY2(starts[0] == starts[1] && starts[1] == starts[2],
+                 qPrintable(lines.join(QLatin1Char('\n'))));
     }
 };
 

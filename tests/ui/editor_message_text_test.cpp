@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Korvane editor developers
 // SPDX-License-Identifier: MIT
 
-// The English words the user reads for each message, exactly: with no
-// translation loaded, as in an English or C locale. (What the core hands
+// The English words the user reads for each message, exactly: as the
+// program starts in the C locale, with English's plural forms and no other
+// translation. (What the core hands
 // over for each problem is tested in tests/core/editor_messages_test.cpp,
 // the other languages in translations_test.cpp.)
 
@@ -10,11 +11,14 @@
 
 #include "editor_message_text.h"
 #include "save_state_fixture.h"
+#include "translations.h"
 
 namespace korvane::testing {
 
 class EditorMessageTextTest : public QObject {
     Q_OBJECT
+
+    Translations english_{QLocale::c(), {}, {}};
 
     static SaveStateProblem Problem(SaveStateProblem::Kind kind, std::string reason = {}) {
         SaveStateProblem problem;
@@ -36,10 +40,12 @@ class EditorMessageTextTest : public QObject {
     }
 
 private slots:
+    void initTestCase() { english_.Install(); }
+
     void eachProblemReadsAsTheUserIsTold() {
         using Kind = SaveStateProblem::Kind;
         SaveStateProblem archive = Problem(Kind::kArchive);
-        archive.archive_format = "Zstandard";
+        archive.archive_format = {ArchiveKind::kCompressed, "Zstandard"};
         SaveStateProblem too_short = Problem(Kind::kTooShort);
         too_short.size = 500;
         const QString file = "The file \"/saves/a \"b\".zs1\"";
@@ -68,8 +74,8 @@ private slots:
              file + " can't be opened: Too many open files."},
             {Problem(Kind::kNotRegular),
              "\"/saves/a \"b\".zs1\" is not a regular file, so it can't be a save state."},
-            {archive, file + " is not a save state: it is packed in the Zstandard format.\n"
-                             "Unpack it first, then load the save state inside it."},
+            {archive, file + " is not a save state: it is compressed in the Zstandard format.\n"
+                             "Decompress it first, then load the save state inside it."},
             {too_short, file +
                             " is too short to be a save state:\n"
                             "it is 500 bytes long, and a save state is at least " +
@@ -102,6 +108,35 @@ private slots:
             }
             QCOMPARE(EditorMessageText(ProblemMessage(c.problem, FileCommand::kSave)),
                      c.save.isEmpty() ? c.load + nothing_saved : c.save);
+        }
+    }
+
+    // An archive is unpacked, a compressed file decompressed; the words
+    // around the formats' names are the program's, the names their makers'.
+    void eachFormatIsNamedByItsKind() {
+        using Naming = ArchiveFormat::Naming;
+        const QString unpack = "\nUnpack it first, then load the save state inside it.";
+        const QString decompress = "\nDecompress it first, then load the save state inside it.";
+        const std::pair<ArchiveFormat, QString> cases[] = {
+            {{ArchiveKind::kArchive, "tar"}, "it is an archive in the tar format." + unpack},
+            {{ArchiveKind::kArchive, "Microsoft Cabinet"},
+             "it is an archive in the Microsoft Cabinet format." + unpack},
+            {{ArchiveKind::kCompressed, "gzip"},
+             "it is compressed in the gzip format." + decompress},
+            {{ArchiveKind::kCompressed, "Zstandard", Naming::kEither, "LZ4"},
+             "it is compressed in the Zstandard or the LZ4 format." + decompress},
+            {{ArchiveKind::kCompressed, "LZ4", Naming::kLegacy},
+             "it is compressed in the legacy LZ4 format." + decompress},
+            {{ArchiveKind::kCompressed, "SZDD", Naming::kMakers, "Microsoft"},
+             "it is compressed in Microsoft's SZDD format." + decompress},
+            {{ArchiveKind::kCompressed, "compress", Naming::kProgram, ".Z"},
+             "it is compressed in the .Z format of the compress program." + decompress},
+        };
+        for (const auto &[format, text] : cases) {
+            SaveStateProblem problem = Problem(SaveStateProblem::Kind::kArchive);
+            problem.archive_format = format;
+            QCOMPARE(EditorMessageText(ProblemMessage(problem, FileCommand::kLoad)),
+                     "The file \"/saves/a \"b\".zs1\" is not a save state: " + text);
         }
     }
 

@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "about_box.h"
 #include "about_command.h"
@@ -31,6 +32,7 @@
 #include "menu_speech.h"
 #include "message_dialog_adapter.h"
 #include "open_file_dialog_adapter.h"
+#include "save_state_fixture.h"
 #include "shipped_languages.h"
 #include "translations.h"
 #include "when_modal.h"
@@ -120,13 +122,13 @@ private slots:
         row("en_US", false) << english << "Beans" << joke << "Save State Editor"
                             << QStringList{"&Yes", "&No"} << "Cancel";
         row("de_DE", true) << QStringList{"&Datei",   "&Laden", "&Speichern",
-                                          "&Beenden", "Hilfe",  "Über"}
+                                          "&Beenden", "Hilfe",  "Über Korvane"}
                            << "Bohnen"
                            << "Lad endlich eine Korvane-Datei,"
                            << "Speicherstand-Editor" << QStringList{"&Ja", "&Nein"} << "Abbrechen";
         // German as spoken in Austria: the language's translation.
         row("de_AT", true) << QStringList{"&Datei",   "&Laden", "&Speichern",
-                                          "&Beenden", "Hilfe",  "Über"}
+                                          "&Beenden", "Hilfe",  "Über Korvane"}
                            << "Bohnen"
                            << "Lad endlich eine Korvane-Datei,"
                            << "Speicherstand-Editor" << QStringList{"&Ja", "&Nein"} << "Abbrechen";
@@ -137,7 +139,7 @@ private slots:
                            << "Éditeur de sauvegardes" << QStringList{"&Oui", "&Non"} << "Annuler";
         row("es_ES", true) << QStringList{"&Archivo", "&Cargar", "&Guardar",
                                           "&Salir",   "Ayuda",   "Acerca de"}
-                           << "Frijoles"
+                           << "Alubias"
                            << "Carga un archivo de Korvane"
                            << "Editor de estados guardados" << QStringList{"&Sí", "&No"}
                            << "Cancelar";
@@ -200,7 +202,7 @@ private slots:
         problem.size = 500;
         const QString too_short = EditorMessageText(ProblemMessage(problem, FileCommand::kSave));
         QVERIFY2(too_short.contains("/saves/kurz.zs1") && too_short.contains("500") &&
-                     too_short.contains(QString::number(kMinimumSaveStateSize)),
+                     too_short.contains(QLocale().toString(kMinimumSaveStateSize)),
                  qPrintable(too_short));
         QCOMPARE(too_short.startsWith(QStringLiteral("The file ")), !translated);
 
@@ -260,7 +262,7 @@ private slots:
                                << "255, le nombre maximal de haricots"
                                << "1, le minimum de PV du joueur 2";
         QTest::newRow("es_ES") << "es_ES"
-                               << "255, el máximo de frijoles"
+                               << "255, el máximo de alubias"
                                << "1, el mínimo de PV del jugador 2";
         QTest::newRow("ja_JP") << "ja_JP"
                                << "255、マメの上限です"
@@ -315,6 +317,199 @@ private slots:
         QCOMPARE(said, sentences);
     }
 
+    // A count takes the language's plural form for 0, 1 and 2 (French the
+    // singular for 0 and 1, Japanese its one form), and the sizes are
+    // written in the locale's digits and grouping. French groups with a
+    // space, which Qt's data make a narrow no-break one: any space does.
+    void countsTakeTheLanguagesPluralForms_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("sizes");    // a file of 0, 1, 2 and 10001 bytes
+        QTest::addColumn<QString>("least");        // the least size of a save state, at %1
+        QTest::addColumn<QString>("separator");    // the locale's group separator
+        QTest::addColumn<QStringList>("changes");  // Save changing 0, 1 and 2 bytes
+        QStringList languages_written{"C"};
+        const auto row = [&](const char *locale) -> QTestData & {
+            languages_written << QLocale::languageToCode(QLocale(locale).language());
+            return QTest::newRow(locale) << QString::fromLatin1(locale);
+        };
+        row("C") << QStringList{"it is 0 bytes long", "it is 1 byte long", "it is 2 bytes long",
+                                "it is 10001 bytes long"}
+                 << "at least %1 bytes"
+                 << ""
+                 << QStringList{"change 0 bytes at fixed places", "change 1 byte at fixed places",
+                                "change 2 bytes at fixed places"};
+        row("de_DE") << QStringList{"ist 0 Byte lang", "ist 1 Byte lang", "ist 2 Byte lang",
+                                    "ist 10.001 Byte lang"}
+                     << "mindestens %1 Byte"
+                     << "."
+                     << QStringList{"würden darin 0 Byte an festen Stellen",
+                                    "würde darin 1 Byte an einer festen Stelle",
+                                    "würden darin 2 Byte an festen Stellen"};
+        row("fr_FR") << QStringList{"il fait 0\u00a0octet,", "il fait 1\u00a0octet,",
+                                    "il fait 2\u00a0octets,", "il fait 10 001\u00a0octets,"}
+                     << "au moins %1."
+                     << " "
+                     << QStringList{"modifierait 0\u00a0octet à un emplacement fixe",
+                                    "modifierait 1\u00a0octet à un emplacement fixe",
+                                    "modifierait 2\u00a0octets à des emplacements fixes"};
+        row("es_ES") << QStringList{"ocupa 0 bytes,", "ocupa 1 byte,", "ocupa 2 bytes,",
+                                    "ocupa 10.001 bytes,"}
+                     << "al menos %1 bytes"
+                     << "."
+                     << QStringList{"se cambiarían 0 bytes en posiciones fijas",
+                                    "se cambiaría 1 byte en una posición fija",
+                                    "se cambiarían 2 bytes en posiciones fijas"};
+        row("ja_JP") << QStringList{"サイズは 0 バイト", "サイズは 1 バイト", "サイズは 2 バイト",
+                                    "サイズは 10,001 バイト"}
+                     << "%1 バイト以上"
+                     << ","
+                     << QStringList{"固定位置の 0 バイト", "固定位置の 1 バイト",
+                                    "固定位置の 2 バイト"};
+        for (const QString &language : ShippedLanguages()) {
+            if (!languages_written.contains(language)) {
+                QTest::newRow(qPrintable(language))
+                    << language << QStringList(4) << QString() << QString() << QStringList(3);
+            }
+        }
+    }
+
+    void countsTakeTheLanguagesPluralForms() {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, sizes);
+        QFETCH(QString, least);
+        QFETCH(QString, separator);
+        QFETCH(QStringList, changes);
+        // The fixture's least size (268181 for the three fields) grouped by
+        // threes from the right.
+        QString digits = QString::number(kShortestStateSize);
+        for (qsizetype at = digits.size() - 3; at > 0; at -= 3) {
+            digits.insert(at, separator);
+        }
+        least = least.arg(digits);
+        const std::unique_ptr<Translations> translations = Load(locale);
+        translations->Install();
+        // French: a space of any kind between two digits reads as a space.
+        const auto read = [&](QString text) {
+            if (locale.startsWith(QStringLiteral("fr"))) {
+                for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+                    if (text[i].isSpace() && text[i - 1].isDigit() && text[i + 1].isDigit()) {
+                        text[i] = u' ';
+                    }
+                }
+            }
+            return text;
+        };
+        const std::uint64_t counts[] = {0, 1, 2, 10001};
+        for (std::size_t i = 0; i < std::size(counts); ++i) {
+            SaveStateProblem problem;
+            problem.kind = SaveStateProblem::Kind::kTooShort;
+            problem.file_name = "/saves/kurz.zs1";
+            problem.size = counts[i];
+            const QString text =
+                read(EditorMessageText(ProblemMessage(problem, FileCommand::kLoad)));
+            QVERIFY2(text.contains(sizes.value(static_cast<qsizetype>(i))), qPrintable(text));
+            QVERIFY2(text.contains(least) && !separator.isNull(), qPrintable(text));
+        }
+        for (int count = 0; count < 3; ++count) {
+            EditorMessage question = NoHeaderQuestion("/saves/x.zs1");
+            question.byte_count = count;
+            const QString text = EditorMessageText(question);
+            QVERIFY2(text.contains(changes.value(count)) && !changes.value(count).isEmpty(),
+                     qPrintable(text));
+        }
+    }
+
+    // No English word of the program's is left inside a translated message,
+    // whatever the format that it names: the formats' and the file's names
+    // stay as they are, and each language keeps the few words it shares
+    // with English.
+    void noEnglishWordInsideAMessage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("shared");
+        const QHash<QString, QStringList> shared = {
+            {"de", {"in", "an"}},
+            {"fr", {"format", "archive"}},
+            {"es", {"no", "bytes", "editor"}},
+        };
+        for (const QString &language : ShippedLanguages()) {
+            QTest::newRow(qPrintable(language)) << language << shared.value(language);
+        }
+    }
+
+    void noEnglishWordInsideAMessage() {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, shared);
+        const auto words = [](const QString &text) {
+            QStringList found;
+            QString word;
+            for (const QChar c : text + QLatin1Char(' ')) {
+                if (c.isLetter()) {
+                    word += c;
+                } else {
+                    if (word.size() > 1) {
+                        found << word;
+                    }
+                    word.clear();
+                }
+            }
+            return found;
+        };
+        const std::string file_name = "/saves/kurz.zs1";
+        QStringList names = words(QString::fromStdString(file_name)) + QStringList{"NUL", "EIO"};
+        std::vector<EditorMessage> messages;
+        for (const ArchiveFormat &format : KnownArchiveFormats()) {
+            SaveStateProblem problem;
+            problem.kind = SaveStateProblem::Kind::kArchive;
+            problem.file_name = file_name;
+            problem.archive_format = format;
+            messages.push_back(ProblemMessage(problem, FileCommand::kLoad));
+            names << words(QString::fromUtf8(format.name.data(),
+                                             static_cast<qsizetype>(format.name.size())))
+                  << words(QString::fromUtf8(format.other.data(),
+                                             static_cast<qsizetype>(format.other.size())));
+        }
+        for (int kind = 0; kind <= static_cast<int>(SaveStateProblem::Kind::kNulInName); ++kind) {
+            SaveStateProblem problem;
+            problem.kind = static_cast<SaveStateProblem::Kind>(kind);
+            problem.file_name = file_name;
+            problem.system_reason = "EIO";
+            problem.size = 2;
+            for (const FileCommand command : {FileCommand::kLoad, FileCommand::kSave}) {
+                messages.push_back(ProblemMessage(problem, command));
+            }
+        }
+        messages.insert(
+            messages.end(),
+            {NoHeaderQuestion(file_name), ChangedFileQuestion(file_name, SaveCheck::kOtherFile),
+             ChangedFileQuestion(file_name, SaveCheck::kChanged), OtherComputerMessage(file_name),
+             OutOfRangeMessage(file_name)});
+        QStringList english;
+        {
+            const std::unique_ptr<Translations> none = Load(QStringLiteral("C"));
+            none->Install();
+            for (const EditorMessage &message : messages) {
+                english << words(EditorMessageText(message));
+            }
+        }
+        for (const QString &name : names) {
+            english.removeAll(name);
+        }
+        for (const QString &word : shared) {
+            english.removeAll(word);
+        }
+        QVERIFY(english.contains(QStringLiteral("or")) &&
+                english.contains(QStringLiteral("legacy")));
+        const std::unique_ptr<Translations> translations = Load(locale);
+        translations->Install();
+        for (const EditorMessage &message : messages) {
+            const QString text = EditorMessageText(message);
+            for (const QString &word : words(text)) {
+                QVERIFY2(!english.contains(word),
+                         qPrintable(QStringLiteral("\"%1\" in: %2").arg(word, text)));
+            }
+        }
+    }
+
     // No text that the user reads is left in English in a language that
     // the program speaks: an unmarked text would be. The names, the
     // addresses and the version stay as they are in every language.
@@ -323,7 +518,7 @@ private slots:
         QTest::addColumn<QStringList>("same");  // words that the language shares with English
         const QHash<QString, QStringList> same = {
             {"de", {"URL:", "Offsets: Alex"}},
-            {"es", {"URL:", "Offsets: Alex", "Email: "}},
+            {"es", {"URL:", "Email: "}},
             {"ja", {"URL:"}},
         };
         for (const QString &language : ShippedLanguages()) {

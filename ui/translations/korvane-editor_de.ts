@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Thanks to %1 for testing every release.</source>
-        <translation>Danke an %1 fürs Testen jeder Version.</translation>
+        <translation>Danke an %1 fürs Testen jedes Releases.</translation>
     </message>
 </context>
 <context>
@@ -126,20 +126,12 @@
         <translation>„%1“ ist keine reguläre Datei und kann daher kein Speicherstand sein.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; is not a save state: it is packed in the %2 format.</source>
-        <translation>Die Datei „%1“ ist kein Speicherstand: Sie ist im Format %2 gepackt.</translation>
-    </message>
-    <message>
         <source>Unpack it first, then load the save state inside it.</source>
-        <translation>Entpacken Sie sie zuerst und laden Sie dann den Speicherstand darin.</translation>
+        <translation>Entpacken Sie sie zuerst und laden Sie dann den darin enthaltenen Speicherstand.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is too short to be a save state:</source>
         <translation>Die Datei „%1“ ist zu kurz für einen Speicherstand:</translation>
-    </message>
-    <message>
-        <source>it is %1 bytes long, and a save state is at least %2 bytes long.</source>
-        <translation>Die Datei ist %1 Byte lang, ein Speicherstand mindestens %2 Byte.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be read: %2.</source>
@@ -147,11 +139,11 @@
     </message>
     <message>
         <source>Saving into the file &quot;%1&quot; failed: %2.</source>
-        <translation>Das Speichern in die Datei „%1“ ist fehlgeschlagen: %2.</translation>
+        <translation>Die Datei „%1“ konnte nicht gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>Saving into the file &quot;%1&quot; failed: another program cut it short or changed its length while it was being saved.</source>
-        <translation>Das Speichern in die Datei „%1“ ist fehlgeschlagen: Ein anderes Programm hat sie während des Speicherns gekürzt oder ihre Länge geändert.</translation>
+        <translation>Die Datei „%1“ konnte nicht gespeichert werden: Ein anderes Programm hat sie während des Speicherns gekürzt oder ihre Länge geändert.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; holds a NUL character, so it names no file.</source>
@@ -159,11 +151,7 @@
     </message>
     <message>
         <source>The file &quot;%1&quot; does not begin as a save state does.</source>
-        <translation>Die Datei „%1“ beginnt nicht so, wie ein Speicherstand beginnt.</translation>
-    </message>
-    <message>
-        <source>Save would change %1 bytes at fixed places in it, which damages any other kind of file.</source>
-        <translation>Speichern würde darin %1 Byte an festen Stellen ändern, was jede andere Art von Datei beschädigt.</translation>
+        <translation>Die Datei „%1“ beginnt nicht wie ein Speicherstand.</translation>
     </message>
     <message>
         <source>Load it anyway?</source>
@@ -171,7 +159,7 @@
     </message>
     <message>
         <source>The name &quot;%1&quot; now leads to another file than the one the editor loaded it from.</source>
-        <translation>Der Name „%1“ führt jetzt zu einer anderen Datei als der, aus der der Editor geladen hat.</translation>
+        <translation>Der Name „%1“ verweist jetzt auf eine andere Datei als beim Laden.</translation>
     </message>
     <message>
         <source>Save the values shown into it anyway?</source>
@@ -191,7 +179,7 @@
     </message>
     <message>
         <source>A value is out of its range, so nothing was saved into the file &quot;%1&quot;.</source>
-        <translation>Ein Wert liegt außerhalb seines Bereichs, daher wurde nichts in die Datei „%1“ gespeichert.</translation>
+        <translation>Ein Wert liegt außerhalb seines Bereichs, daher wurde nichts in der Datei „%1“ gespeichert.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; can&apos;t be used.</source>
@@ -216,6 +204,60 @@
     <message>
         <source>%1: not saved</source>
         <translation>%1: nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>in the %1 or the %2 format</source>
+        <extracomment>Two formats that a file&apos;s first bytes can&apos;t tell apart (&quot;Zstandard&quot;, &quot;LZ4&quot;).</extracomment>
+        <translation>im Format %1 oder %2</translation>
+    </message>
+    <message>
+        <source>in the legacy %1 format</source>
+        <extracomment>The older form of the format %1 (&quot;LZ4&quot;), which its tool still reads.</extracomment>
+        <translation>im alten Format von %1</translation>
+    </message>
+    <message>
+        <source>in %2&apos;s %1 format</source>
+        <extracomment>%1 is the format (&quot;SZDD&quot;), %2 its maker (&quot;Microsoft&quot;).</extracomment>
+        <translation>im Format %1 von %2</translation>
+    </message>
+    <message>
+        <source>in the %2 format of the %1 program</source>
+        <extracomment>%1 is a program (&quot;compress&quot;), %2 its format, known by its files&apos; extension (&quot;.Z&quot;).</extracomment>
+        <translation>im Format %2 des Programms %1</translation>
+    </message>
+    <message>
+        <source>in the %1 format</source>
+        <extracomment>How the sentences &quot;it is compressed %1&quot; and &quot;it is an archive %1&quot; name a format (&quot;gzip&quot;, &quot;tar&quot;): the name stays as it is.</extracomment>
+        <translation>im Format %1</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a save state: it is an archive %2.</source>
+        <extracomment>%2 names the format: &quot;in the tar format&quot;.</extracomment>
+        <translation>Die Datei „%1“ ist kein Speicherstand: Sie ist ein Archiv %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a save state: it is compressed %2.</source>
+        <extracomment>%2 names the format: &quot;in the gzip format&quot;.</extracomment>
+        <translation>Die Datei „%1“ ist kein Speicherstand: Sie ist %2 komprimiert.</translation>
+    </message>
+    <message>
+        <source>Decompress it first, then load the save state inside it.</source>
+        <translation>Dekomprimieren Sie sie zuerst und laden Sie dann den darin enthaltenen Speicherstand.</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is %Ln bytes long, and a save state is at least %2 bytes long.</source>
+        <extracomment>%n is the file&apos;s size, %2 the least size of a save state.</extracomment>
+        <translation>
+            <numerusform>Die Datei ist %Ln Byte lang, ein Speicherstand mindestens %2 Byte.</numerusform>
+            <numerusform>Die Datei ist %Ln Byte lang, ein Speicherstand mindestens %2 Byte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save would change %Ln bytes at fixed places in it, which damages any other kind of file.</source>
+        <translation>
+            <numerusform>Beim Speichern würde darin %Ln Byte an einer festen Stelle geändert; jede andere Art von Datei würde dadurch beschädigt.</numerusform>
+            <numerusform>Beim Speichern würden darin %Ln Byte an festen Stellen geändert; jede andere Art von Datei würde dadurch beschädigt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -257,7 +299,7 @@
     </message>
     <message>
         <source>About</source>
-        <translation>Über</translation>
+        <translation>Über Korvane</translation>
     </message>
     <message>
         <source>Player 1 HP</source>
@@ -307,7 +349,7 @@
     <name>korvane::OpenFileDialog</name>
     <message>
         <source>Open a Korvane - Quellmark .zs* file</source>
-        <translation>Korvane - Quellmark-Datei (.zs*) öffnen</translation>
+        <translation>.zs*-Datei von Korvane - Quellmark öffnen</translation>
     </message>
     <message>
         <source>ZSNES Save State (*.zs*)</source>
@@ -323,7 +365,7 @@
     </message>
     <message>
         <source>cannot open a window: no display was found. Start the editor from a desktop session, where DISPLAY or WAYLAND_DISPLAY names the display.</source>
-        <translation>kann kein Fenster öffnen: Es wurde keine Anzeige gefunden. Starten Sie den Editor aus einer Desktop-Sitzung, in der DISPLAY oder WAYLAND_DISPLAY die Anzeige nennt.</translation>
+        <translation>kann kein Fenster öffnen: Es wurde keine Anzeige gefunden. Starten Sie den Editor aus einer Desktop-Sitzung, in der DISPLAY oder WAYLAND_DISPLAY die Anzeige angibt.</translation>
     </message>
     <message>
         <source>cannot open a window: the display could not be reached (Qt says why above).</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Offsets: %1</source>
-        <translation>Offsets: %1</translation>
+        <translation>Direcciones: %1</translation>
     </message>
     <message>
         <source>URL:</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Thanks to %1 for testing every release.</source>
-        <translation>Gracias a %1 por probar cada versión.</translation>
+        <translation>Gracias a %1 por probar todas las versiones.</translation>
     </message>
 </context>
 <context>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Edits the Beans and the hit points of a Korvane - Quellmark save state.</source>
-        <translation>Edita los frijoles y los puntos de vida de un estado guardado de Korvane - Quellmark.</translation>
+        <translation>Edita las alubias y los puntos de vida de un estado guardado de Korvane - Quellmark.</translation>
     </message>
     <message>
         <source>file</source>
@@ -126,20 +126,12 @@
         <translation>«%1» no es un archivo normal, así que no puede ser un estado guardado.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; is not a save state: it is packed in the %2 format.</source>
-        <translation>El archivo «%1» no es un estado guardado: está empaquetado en formato %2.</translation>
-    </message>
-    <message>
         <source>Unpack it first, then load the save state inside it.</source>
-        <translation>Descomprímalo primero y luego cargue el estado guardado que contiene.</translation>
+        <translation>Extraiga primero el estado guardado que contiene y luego cárguelo.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is too short to be a save state:</source>
         <translation>El archivo «%1» es demasiado corto para ser un estado guardado:</translation>
-    </message>
-    <message>
-        <source>it is %1 bytes long, and a save state is at least %2 bytes long.</source>
-        <translation>mide %1 bytes, y un estado guardado mide al menos %2 bytes.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be read: %2.</source>
@@ -147,11 +139,11 @@
     </message>
     <message>
         <source>Saving into the file &quot;%1&quot; failed: %2.</source>
-        <translation>Falló el guardado en el archivo «%1»: %2.</translation>
+        <translation>No se pudo guardar en el archivo «%1»: %2.</translation>
     </message>
     <message>
         <source>Saving into the file &quot;%1&quot; failed: another program cut it short or changed its length while it was being saved.</source>
-        <translation>Falló el guardado en el archivo «%1»: otro programa lo recortó o cambió su longitud mientras se guardaba.</translation>
+        <translation>No se pudo guardar en el archivo «%1»: otro programa lo truncó o cambió su tamaño mientras se guardaba.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; holds a NUL character, so it names no file.</source>
@@ -159,11 +151,7 @@
     </message>
     <message>
         <source>The file &quot;%1&quot; does not begin as a save state does.</source>
-        <translation>El archivo «%1» no empieza como empieza un estado guardado.</translation>
-    </message>
-    <message>
-        <source>Save would change %1 bytes at fixed places in it, which damages any other kind of file.</source>
-        <translation>Guardar cambiaría %1 bytes en posiciones fijas del archivo, lo que daña cualquier otro tipo de archivo.</translation>
+        <translation>El archivo «%1» no empieza como un estado guardado.</translation>
     </message>
     <message>
         <source>Load it anyway?</source>
@@ -171,7 +159,7 @@
     </message>
     <message>
         <source>The name &quot;%1&quot; now leads to another file than the one the editor loaded it from.</source>
-        <translation>El nombre «%1» lleva ahora a un archivo distinto del que cargó el editor.</translation>
+        <translation>El nombre «%1» apunta ahora a un archivo distinto del que cargó el editor.</translation>
     </message>
     <message>
         <source>Save the values shown into it anyway?</source>
@@ -191,7 +179,7 @@
     </message>
     <message>
         <source>A value is out of its range, so nothing was saved into the file &quot;%1&quot;.</source>
-        <translation>Un valor está fuera de su intervalo, así que no se guardó nada en el archivo «%1».</translation>
+        <translation>Un valor está fuera de rango, así que no se guardó nada en el archivo «%1».</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; can&apos;t be used.</source>
@@ -216,6 +204,60 @@
     <message>
         <source>%1: not saved</source>
         <translation>%1: valor no guardado</translation>
+    </message>
+    <message>
+        <source>in the %1 or the %2 format</source>
+        <extracomment>Two formats that a file&apos;s first bytes can&apos;t tell apart (&quot;Zstandard&quot;, &quot;LZ4&quot;).</extracomment>
+        <translation>en formato %1 o %2</translation>
+    </message>
+    <message>
+        <source>in the legacy %1 format</source>
+        <extracomment>The older form of the format %1 (&quot;LZ4&quot;), which its tool still reads.</extracomment>
+        <translation>en el antiguo formato de %1</translation>
+    </message>
+    <message>
+        <source>in %2&apos;s %1 format</source>
+        <extracomment>%1 is the format (&quot;SZDD&quot;), %2 its maker (&quot;Microsoft&quot;).</extracomment>
+        <translation>en el formato %1 de %2</translation>
+    </message>
+    <message>
+        <source>in the %2 format of the %1 program</source>
+        <extracomment>%1 is a program (&quot;compress&quot;), %2 its format, known by its files&apos; extension (&quot;.Z&quot;).</extracomment>
+        <translation>en el formato %2 del programa %1</translation>
+    </message>
+    <message>
+        <source>in the %1 format</source>
+        <extracomment>How the sentences &quot;it is compressed %1&quot; and &quot;it is an archive %1&quot; name a format (&quot;gzip&quot;, &quot;tar&quot;): the name stays as it is.</extracomment>
+        <translation>en formato %1</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a save state: it is an archive %2.</source>
+        <extracomment>%2 names the format: &quot;in the tar format&quot;.</extracomment>
+        <translation>El archivo «%1» no es un estado guardado: es un archivador %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a save state: it is compressed %2.</source>
+        <extracomment>%2 names the format: &quot;in the gzip format&quot;.</extracomment>
+        <translation>El archivo «%1» no es un estado guardado: está comprimido %2.</translation>
+    </message>
+    <message>
+        <source>Decompress it first, then load the save state inside it.</source>
+        <translation>Descomprímalo primero y luego cargue el estado guardado que contiene.</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is %Ln bytes long, and a save state is at least %2 bytes long.</source>
+        <extracomment>%n is the file&apos;s size, %2 the least size of a save state.</extracomment>
+        <translation>
+            <numerusform>ocupa %Ln byte, pero un estado guardado ocupa al menos %2 bytes.</numerusform>
+            <numerusform>ocupa %Ln bytes, pero un estado guardado ocupa al menos %2 bytes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save would change %Ln bytes at fixed places in it, which damages any other kind of file.</source>
+        <translation>
+            <numerusform>Al guardar se cambiaría %Ln byte en una posición fija del archivo, lo que dañaría cualquier otro tipo de archivo.</numerusform>
+            <numerusform>Al guardar se cambiarían %Ln bytes en posiciones fijas del archivo, lo que dañaría cualquier otro tipo de archivo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -261,15 +303,15 @@
     </message>
     <message>
         <source>Player 1 HP</source>
-        <translation>PV jugador 1</translation>
+        <translation>PV del jugador 1</translation>
     </message>
     <message>
         <source>Player 2 HP</source>
-        <translation>PV jugador 2</translation>
+        <translation>PV del jugador 2</translation>
     </message>
     <message>
         <source>Beans</source>
-        <translation>Frijoles</translation>
+        <translation>Alubias</translation>
     </message>
     <message>
         <source>%1, the most Player 1 HP can hold</source>
@@ -289,11 +331,11 @@
     </message>
     <message>
         <source>%1, the most Beans can hold</source>
-        <translation>%1, el máximo de frijoles</translation>
+        <translation>%1, el máximo de alubias</translation>
     </message>
     <message>
         <source>%1, the least Beans can hold</source>
-        <translation>%1, el mínimo de frijoles</translation>
+        <translation>%1, el mínimo de alubias</translation>
     </message>
 </context>
 <context>
@@ -319,7 +361,7 @@
     <name>korvane::PlatformFailure</name>
     <message>
         <source>cannot open a window: this is a Wayland session and Qt&apos;s Wayland plugin is missing. Install the package qt6-wayland (sudo apt-get install qt6-wayland), or start the editor in an X11 session.</source>
-        <translation>no se puede abrir una ventana: esta es una sesión Wayland y falta el complemento Wayland de Qt. Instale el paquete qt6-wayland (sudo apt-get install qt6-wayland) o inicie el editor en una sesión X11.</translation>
+        <translation>no se puede abrir una ventana: se trata de una sesión de Wayland y falta el complemento Wayland de Qt. Instale el paquete qt6-wayland (sudo apt-get install qt6-wayland) o inicie el editor en una sesión X11.</translation>
     </message>
     <message>
         <source>cannot open a window: no display was found. Start the editor from a desktop session, where DISPLAY or WAYLAND_DISPLAY names the display.</source>

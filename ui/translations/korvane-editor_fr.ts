@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Thanks to %1 for finding where the values are kept.</source>
-        <translation>Merci à %1 d’avoir trouvé où sont les valeurs.</translation>
+        <translation>Merci à %1 d’avoir repéré l’emplacement des valeurs.</translation>
     </message>
     <message>
         <source>Thanks to %1 for testing every release.</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>The save state to open, as File &gt; Load would.</source>
-        <translation>La sauvegarde instantanée à ouvrir, comme avec Fichier &gt; Charger.</translation>
+        <translation>La sauvegarde instantanée à ouvrir (comme Fichier &gt; Charger).</translation>
     </message>
     <message>
         <source>[file]</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>im gonna go Super Saiya-jin on your ass.</source>
-        <translation>sinon je passe en Super Saiyan et je te botte les fesses&#xa0;!</translation>
+        <translation>sinon je passe en Super Saïyen et je te botte les fesses&#xa0;!</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; does not exist.</source>
@@ -126,20 +126,12 @@
         <translation>«&#xa0;%1&#xa0;» n’est pas un fichier ordinaire, ce ne peut donc pas être une sauvegarde instantanée.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; is not a save state: it is packed in the %2 format.</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» n’est pas une sauvegarde instantanée&#xa0;: il est compressé au format %2.</translation>
-    </message>
-    <message>
         <source>Unpack it first, then load the save state inside it.</source>
-        <translation>Décompressez-le d’abord, puis chargez la sauvegarde instantanée qu’il contient.</translation>
+        <translation>Extrayez-en d’abord la sauvegarde instantanée, puis chargez-la.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is too short to be a save state:</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» est trop court pour être une sauvegarde instantanée&#xa0;:</translation>
-    </message>
-    <message>
-        <source>it is %1 bytes long, and a save state is at least %2 bytes long.</source>
-        <translation>il fait %1&#xa0;octets, alors qu’une sauvegarde instantanée en fait au moins %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be read: %2.</source>
@@ -162,16 +154,12 @@
         <translation>Le fichier «&#xa0;%1&#xa0;» ne commence pas comme une sauvegarde instantanée.</translation>
     </message>
     <message>
-        <source>Save would change %1 bytes at fixed places in it, which damages any other kind of file.</source>
-        <translation>L’enregistrement y modifierait %1&#xa0;octets à des emplacements fixes, ce qui endommage tout autre type de fichier.</translation>
-    </message>
-    <message>
         <source>Load it anyway?</source>
         <translation>Le charger quand même&#xa0;?</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; now leads to another file than the one the editor loaded it from.</source>
-        <translation>Le nom «&#xa0;%1&#xa0;» mène désormais à un autre fichier que celui depuis lequel l’éditeur l’a chargé.</translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» désigne désormais un autre fichier que celui que l’éditeur a chargé.</translation>
     </message>
     <message>
         <source>Save the values shown into it anyway?</source>
@@ -191,7 +179,7 @@
     </message>
     <message>
         <source>A value is out of its range, so nothing was saved into the file &quot;%1&quot;.</source>
-        <translation>Une valeur est hors de sa plage, rien n’a donc été enregistré dans le fichier «&#xa0;%1&#xa0;».</translation>
+        <translation>Une valeur est hors limites, rien n’a donc été enregistré dans le fichier «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; can&apos;t be used.</source>
@@ -216,6 +204,60 @@
     <message>
         <source>%1: not saved</source>
         <translation>%1&#xa0;: valeur non enregistrée</translation>
+    </message>
+    <message>
+        <source>in the %1 or the %2 format</source>
+        <extracomment>Two formats that a file&apos;s first bytes can&apos;t tell apart (&quot;Zstandard&quot;, &quot;LZ4&quot;).</extracomment>
+        <translation>au format %1 ou %2</translation>
+    </message>
+    <message>
+        <source>in the legacy %1 format</source>
+        <extracomment>The older form of the format %1 (&quot;LZ4&quot;), which its tool still reads.</extracomment>
+        <translation>dans l’ancien format de %1</translation>
+    </message>
+    <message>
+        <source>in %2&apos;s %1 format</source>
+        <extracomment>%1 is the format (&quot;SZDD&quot;), %2 its maker (&quot;Microsoft&quot;).</extracomment>
+        <translation>au format %1 de %2</translation>
+    </message>
+    <message>
+        <source>in the %2 format of the %1 program</source>
+        <extracomment>%1 is a program (&quot;compress&quot;), %2 its format, known by its files&apos; extension (&quot;.Z&quot;).</extracomment>
+        <translation>au format %2 du programme %1</translation>
+    </message>
+    <message>
+        <source>in the %1 format</source>
+        <extracomment>How the sentences &quot;it is compressed %1&quot; and &quot;it is an archive %1&quot; name a format (&quot;gzip&quot;, &quot;tar&quot;): the name stays as it is.</extracomment>
+        <translation>au format %1</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a save state: it is an archive %2.</source>
+        <extracomment>%2 names the format: &quot;in the tar format&quot;.</extracomment>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’est pas une sauvegarde instantanée&#xa0;: c’est une archive %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a save state: it is compressed %2.</source>
+        <extracomment>%2 names the format: &quot;in the gzip format&quot;.</extracomment>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’est pas une sauvegarde instantanée&#xa0;: il est compressé %2.</translation>
+    </message>
+    <message>
+        <source>Decompress it first, then load the save state inside it.</source>
+        <translation>Décompressez-le d’abord, puis chargez la sauvegarde instantanée qu’il contient.</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is %Ln bytes long, and a save state is at least %2 bytes long.</source>
+        <extracomment>%n is the file&apos;s size, %2 the least size of a save state.</extracomment>
+        <translation>
+            <numerusform>il fait %Ln&#xa0;octet, alors qu’une sauvegarde instantanée en fait au moins %2.</numerusform>
+            <numerusform>il fait %Ln&#xa0;octets, alors qu’une sauvegarde instantanée en fait au moins %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save would change %Ln bytes at fixed places in it, which damages any other kind of file.</source>
+        <translation>
+            <numerusform>L’enregistrement y modifierait %Ln&#xa0;octet à un emplacement fixe, ce qui endommagerait tout autre type de fichier.</numerusform>
+            <numerusform>L’enregistrement y modifierait %Ln&#xa0;octets à des emplacements fixes, ce qui endommagerait tout autre type de fichier.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -261,11 +303,11 @@
     </message>
     <message>
         <source>Player 1 HP</source>
-        <translation>PV joueur 1</translation>
+        <translation>PV du joueur 1</translation>
     </message>
     <message>
         <source>Player 2 HP</source>
-        <translation>PV joueur 2</translation>
+        <translation>PV du joueur 2</translation>
     </message>
     <message>
         <source>Beans</source>
@@ -319,7 +361,7 @@
     <name>korvane::PlatformFailure</name>
     <message>
         <source>cannot open a window: this is a Wayland session and Qt&apos;s Wayland plugin is missing. Install the package qt6-wayland (sudo apt-get install qt6-wayland), or start the editor in an X11 session.</source>
-        <translation>impossible d’ouvrir une fenêtre&#xa0;: c’est une session Wayland et le greffon Wayland de Qt est absent. Installez le paquet qt6-wayland (sudo apt-get install qt6-wayland) ou lancez l’éditeur dans une session X11.</translation>
+        <translation>impossible d’ouvrir une fenêtre&#xa0;: il s’agit d’une session Wayland et le greffon Wayland de Qt est absent. Installez le paquet qt6-wayland (sudo apt-get install qt6-wayland) ou lancez l’éditeur dans une session X11.</translation>
     </message>
     <message>
         <source>cannot open a window: no display was found. Start the editor from a desktop session, where DISPLAY or WAYLAND_DISPLAY names the display.</source>

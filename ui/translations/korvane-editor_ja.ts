@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Thanks to %1 for testing every release.</source>
-        <translation>毎回テストしてくれた %1 に感謝。</translation>
+        <translation>すべてのリリースをテストしてくれた %1 に感謝。</translation>
     </message>
 </context>
 <context>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>The save state to open, as File &gt; Load would.</source>
-        <translation>開くセーブステート（ファイル &gt; 読み込み と同じ）。</translation>
+        <translation>開くセーブステート（［ファイル］&gt;［読み込み］と同じ）。</translation>
     </message>
     <message>
         <source>[file]</source>
@@ -126,20 +126,12 @@
         <translation>「%1」は通常のファイルではないため、セーブステートではありえません。</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; is not a save state: it is packed in the %2 format.</source>
-        <translation>ファイル「%1」はセーブステートではありません。%2 形式で圧縮されています。</translation>
-    </message>
-    <message>
         <source>Unpack it first, then load the save state inside it.</source>
-        <translation>先に展開してから、中のセーブステートを読み込んでください。</translation>
+        <translation>先にアーカイブを展開してから、中のセーブステートを読み込んでください。</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is too short to be a save state:</source>
         <translation>ファイル「%1」はセーブステートとしては短すぎます。</translation>
-    </message>
-    <message>
-        <source>it is %1 bytes long, and a save state is at least %2 bytes long.</source>
-        <translation>サイズは %1 バイトですが、セーブステートは %2 バイト以上あります。</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be read: %2.</source>
@@ -160,10 +152,6 @@
     <message>
         <source>The file &quot;%1&quot; does not begin as a save state does.</source>
         <translation>ファイル「%1」の先頭はセーブステートの形式ではありません。</translation>
-    </message>
-    <message>
-        <source>Save would change %1 bytes at fixed places in it, which damages any other kind of file.</source>
-        <translation>保存すると固定位置の %1 バイトが書き換えられ、ほかの種類のファイルは壊れてしまいます。</translation>
     </message>
     <message>
         <source>Load it anyway?</source>
@@ -199,7 +187,59 @@
     </message>
     <message>
         <source>Nothing was saved.</source>
-        <translation>何も保存されていません。</translation>
+        <translation>何も保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>in the %1 or the %2 format</source>
+        <extracomment>Two formats that a file&apos;s first bytes can&apos;t tell apart (&quot;Zstandard&quot;, &quot;LZ4&quot;).</extracomment>
+        <translation>%1 または %2 形式</translation>
+    </message>
+    <message>
+        <source>in the legacy %1 format</source>
+        <extracomment>The older form of the format %1 (&quot;LZ4&quot;), which its tool still reads.</extracomment>
+        <translation>%1 の旧形式</translation>
+    </message>
+    <message>
+        <source>in %2&apos;s %1 format</source>
+        <extracomment>%1 is the format (&quot;SZDD&quot;), %2 its maker (&quot;Microsoft&quot;).</extracomment>
+        <translation>%2 の %1 形式</translation>
+    </message>
+    <message>
+        <source>in the %2 format of the %1 program</source>
+        <extracomment>%1 is a program (&quot;compress&quot;), %2 its format, known by its files&apos; extension (&quot;.Z&quot;).</extracomment>
+        <translation>%1 プログラムの %2 形式</translation>
+    </message>
+    <message>
+        <source>in the %1 format</source>
+        <extracomment>How the sentences &quot;it is compressed %1&quot; and &quot;it is an archive %1&quot; name a format (&quot;gzip&quot;, &quot;tar&quot;): the name stays as it is.</extracomment>
+        <translation>%1 形式</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a save state: it is an archive %2.</source>
+        <extracomment>%2 names the format: &quot;in the tar format&quot;.</extracomment>
+        <translation>ファイル「%1」はセーブステートではありません。%2のアーカイブです。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a save state: it is compressed %2.</source>
+        <extracomment>%2 names the format: &quot;in the gzip format&quot;.</extracomment>
+        <translation>ファイル「%1」はセーブステートではありません。%2で圧縮されています。</translation>
+    </message>
+    <message>
+        <source>Decompress it first, then load the save state inside it.</source>
+        <translation>先に解凍してから、中のセーブステートを読み込んでください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is %Ln bytes long, and a save state is at least %2 bytes long.</source>
+        <extracomment>%n is the file&apos;s size, %2 the least size of a save state.</extracomment>
+        <translation>
+            <numerusform>サイズは %Ln バイトですが、セーブステートには %2 バイト以上必要です。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save would change %Ln bytes at fixed places in it, which damages any other kind of file.</source>
+        <translation>
+            <numerusform>保存すると固定位置の %Ln バイトが書き換えられ、ほかの種類のファイルは壊れてしまいます。</numerusform>
+        </translation>
     </message>
     <message>
         <source>The file holds the new values, but they may not have reached the disk.</source>
