@@ -4,6 +4,7 @@
 #include "message_dialog_adapter.h"
 
 #include "editor_message_text.h"
+#include "key_release.h"
 
 namespace korvane {
 
@@ -24,6 +25,8 @@ void Prepare(QMessageBox &box) {
     // A file name is shown as it is, never taken for markup.
     box.setTextFormat(Qt::PlainText);
     box.setObjectName(QStringLiteral("messageBox"));
+    // Opened by the key that ended the command before it (key_release.h).
+    WaitUntilKeysAreUp();
 }
 
 // The editor's texts separate lines with CR LF; the box wants a bare line
