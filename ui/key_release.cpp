@@ -16,6 +16,7 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdlib>
 #endif
 
@@ -31,7 +32,7 @@ constexpr auto kLongestPress = 1s;
 
 // Looks again until the keys are up or the deadline has passed, then runs
 // the command, unless its context has gone.
-void PollKeys(QPointer<QObject> context, std::function<void()> command,
+void PollKeys(const QPointer<QObject> &context, std::function<void()> command,
               std::function<bool()> key_is_down, QDeadlineTimer deadline) {
     QTimer::singleShot(kPollInterval, context, [=]() mutable {
         if (key_is_down() && !deadline.hasExpired()) {
