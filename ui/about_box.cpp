@@ -3,6 +3,8 @@
 
 #include "about_box.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -37,9 +39,44 @@ QString Row(const QString &caption, const QString &value) {
                                               : caption + QLatin1Char(' ') + value;
 }
 
+// A screen reader says a dialog's name and then its static texts, but only
+// those of three words or more, which would leave out the version, the
+// credits and the addresses; a description of the dialog it says as well
+// (Orca 43) or twice over (Orca 48). So the window's texts reach it once:
+// the program's name, the first of them, is one static text of every row in
+// reading order, and the other labels that draw them are hidden from it.
+// The emblem and the Exit button are themselves.
+class AboutText : public QAccessibleWidget {
+public:
+    explicit AboutText(QWidget *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        // Only the label that says them all has a name of its own.
+        state.invisible = state.invisible || widget()->accessibleName().isEmpty();
+        return state;
+    }
+};
+
+// Qt asks for a label's accessible object as its text is set, before the
+// label has its object name: of the About window's labels, only the emblem
+// has no text then.
+QAccessibleInterface *AboutAccessible(const QString &class_name, QObject *object) {
+    const QObject *frame = object != nullptr ? object->parent() : nullptr;
+    if (class_name == QLatin1String("QLabel") && frame != nullptr &&
+        qobject_cast<const AboutBox *>(frame->parent()) != nullptr &&
+        !static_cast<QLabel *>(object)->text().isEmpty()) {
+        return new AboutText(static_cast<QWidget *>(object));
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 AboutBox::AboutBox() : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+    // Once for the program, before the first window's widgets are made.
+    [[maybe_unused]] static const bool factory_installed =
+        (QAccessible::installFactory(AboutAccessible), true);
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Form1"));
     // The title is never seen; a screen reader says this instead.
@@ -142,9 +179,8 @@ AboutBox::AboutBox() : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
                         {offsets_address_label, kDesktopColour}};
     ApplyTextColours();
 
-    // A screen reader says the window's name and description when it opens:
-    // the description holds every text of the window in reading order, the
-    // short rows too, which it would otherwise pass over.
+    // What a screen reader says after the window's name when it opens: every
+    // text of the window once, in reading order (see AboutText).
     const QStringList rows = {program_name,
                               program_type,
                               version,
@@ -160,7 +196,7 @@ AboutBox::AboutBox() : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
             lines << line.trimmed();
         }
     }
-    setAccessibleDescription(lines.join(QLatin1Char('\n')));
+    name_label->setAccessibleName(lines.join(QLatin1Char('\n')));
 
     exit_button_->setFocus();
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {

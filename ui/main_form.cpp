@@ -29,6 +29,7 @@
 #include "field_controls.h"
 #include "field_layout.h"
 #include "file_drop.h"
+#include "key_release.h"
 #include "menu_speech.h"
 #include "message_dialog_adapter.h"
 #include "open_file_dialog_adapter.h"
@@ -263,12 +264,18 @@ void MainForm::CreateMenus() {
     QAction *mnu_about = mnu_help->addAction(tr("About"));
     mnu_about->setObjectName(QStringLiteral("mnuAbout"));
 
-    connect(mnu_load, &QAction::triggered, this, [this] { session_->Load(); });
-    connect(mnu_save_, &QAction::triggered, this, [this] { session_->Save(); });
+    // A menu command chosen with a key runs once the key is up, so that a
+    // screen reader hears the window that it opens whole (key_release.h).
+    const auto command = [this](QAction *item, std::function<void()> run) {
+        connect(item, &QAction::triggered, this,
+                [this, run = std::move(run)] { RunOnceKeysAreUp(this, run); });
+    };
+    command(mnu_load, [this] { session_->Load(); });
+    command(mnu_save_, [this] { session_->Save(); });
+    command(mnu_about, [this] { ShowAboutBox(this); });
     // Leaving the event loop closes every window of the program, the About
     // window too, and saves nothing.
     connect(mnu_exit, &QAction::triggered, &QCoreApplication::quit);
-    connect(mnu_about, &QAction::triggered, this, [this] { ShowAboutBox(this); });
 
     // F10 takes the keyboard to the menu bar, as on Windows and the common
     // Linux desktops: it opens the File menu, and Left or Right go on to

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "editor_message_text.h"
+#include "key_release.h"
 
 namespace korvane {
 namespace {
@@ -48,6 +49,8 @@ void Prepare(QMessageBox &box, const EditorMessage &message) {
     if (shown != name) {
         box.setDetailedText(name);
     }
+    // Opened by the key that ended the command before it (key_release.h).
+    WaitUntilKeysAreUp();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 
 #include "about_box.h"
 #include "about_command.h"
@@ -97,7 +98,9 @@ private slots:
             QVERIFY2(label->objectName() == QLatin1String("Image1") || !label->text().isEmpty(),
                      qPrintable(label->objectName()));
         }
-        QVERIFY(!box.accessibleDescription().isEmpty());
+        QVERIFY(FindControl<QLabel>(&box, "lblProgramName")
+                    ->accessibleName()
+                    .endsWith(QStringLiteral("alex@example.org")));
     }
 
     void showFillsTheWindow() {
@@ -267,8 +270,11 @@ private slots:
         QCOMPARE(QImage(path + QStringLiteral("@2x.gif")).size(), size * 2);
     }
 
-    // A screen reader meets a dialog named for what it is, and reads its
-    // texts as the eye does: row by row from the top, left to right.
+    // A screen reader meets a dialog named for what it is, and hears its
+    // texts as the eye reads them: row by row from the top, left to right,
+    // and each once. Orca says the dialog's description and the static
+    // texts that show below it (Orca 48 even the description twice), so each
+    // row is in one of them only.
     void screenReaderView() {
         ShowAboutBox();
         AboutBox *box = OpenBox();
@@ -277,32 +283,26 @@ private slots:
         QCOMPARE(window->role(), QAccessible::Dialog);
         QCOMPARE(window->text(QAccessible::Name), QStringLiteral("About Korvane - Quellmark"));
 
-        QAccessibleInterface *frame =
-            QAccessible::queryAccessibleInterface(box->findChild<QWidget *>("Frame1"));
-        QStringList read;
-        for (int i = 0; i < frame->childCount(); ++i) {
-            read << frame->child(i)->text(QAccessible::Name);
-        }
-        const QStringList expected = {
-            QStringLiteral("Korvane - Quellmark emblem"),
-            QStringLiteral("Korvane: Quellmark (SNES)"),
-            QStringLiteral("Exit"),
-            QStringLiteral("Save State Editor"),
-            QStringLiteral("v1.00"),
-            QStringLiteral("Programming: Sam"),
-            QStringLiteral("Offsets: Alex"),
-            FindControl<QLabel>(box, "Label7")->text(),
-            QStringLiteral("URL:"),
-            QStringLiteral("www.example.org"),
-            QStringLiteral("Email: "),
-            QStringLiteral("sam@example.org"),
-            QStringLiteral("Email: "),
-            QStringLiteral("alex@example.org"),
+        // The rows said when the window opens.
+        QStringList heard =
+            window->text(QAccessible::Description).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList others;  // what else is there, by name
+        std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *parent) {
+            for (int i = 0; i < parent->childCount(); ++i) {
+                QAccessibleInterface *child = parent->child(i);
+                if (child->state().invisible) {
+                    continue;
+                }
+                if (child->role() == QAccessible::StaticText) {
+                    heard << child->text(QAccessible::Name).split(QLatin1Char('\n'));
+                } else if (!child->text(QAccessible::Name).isEmpty()) {
+                    others << child->text(QAccessible::Name);
+                }
+                walk(child);
+            }
         };
-        QCOMPARE(read, expected);
-
-        // Said when the window opens: every text, in reading order.
-        const QStringList description = {
+        walk(window);
+        const QStringList rows = {
             QStringLiteral("Korvane: Quellmark (SNES)"),
             QStringLiteral("Save State Editor"),
             QStringLiteral("v1.00"),
@@ -315,7 +315,15 @@ private slots:
             QStringLiteral("Email: sam@example.org"),
             QStringLiteral("Email: alex@example.org"),
         };
-        QCOMPARE(window->text(QAccessible::Description).split(QLatin1Char('\n')), description);
+        QCOMPARE(heard, rows);
+        QCOMPARE(others, QStringList({QStringLiteral("Korvane - Quellmark emblem"),
+                                      QStringLiteral("Exit")}));
+        // The labels are still where they are drawn, for a reader that
+        // follows the mouse or the screen.
+        for (QLabel *label : box->findChildren<QLabel *>()) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(label);
+            QCOMPARE(accessible->rect(), QRect(label->mapToGlobal(QPoint()), label->size()));
+        }
     }
 
     // Whatever face stands in for the design's, the program's name ends

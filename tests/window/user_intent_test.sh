@@ -3,11 +3,12 @@
 # SPDX-License-Identifier: MIT
 # Drives the built editor in a real X server where what the user sees,
 # means or cancels must be what the file gets: a file that does not begin
-# with the emulator's header is loaded only after a Yes; Cancel in the Open
-# dialog keeps the edits and reads nothing; a box shows the value that Save
-# writes once the focus leaves it, full-width digits included; the title
-# marks unsaved edits. The editor runs under strace, which shows every file
-# it opens.
+# with the emulator's header is loaded only after a Yes, and its question,
+# like the About window, comes up once the key that opened it is up; Cancel
+# in the Open dialog keeps the edits and reads nothing; a box shows the
+# value that Save writes once the focus leaves it, full-width digits
+# included; the title marks unsaved edits. The editor runs under strace,
+# which shows every file it opens.
 set -euo pipefail
 editor=$(realpath "$1")
 
@@ -64,6 +65,38 @@ for key in Escape Return; do
     cmp -s "$saves/plain.zs1" "$work/plain.original" || fail "No wrote into the file ($key)"
     title_is "$title_only" || fail "the title is '$(title)' after No"
 done
+quit
+
+step "a window that a key opens comes up once the key is up: the question, About"
+# A screen reader takes the key after the program, and would cut off the
+# window's text to echo the key that opened it.
+start
+menu l
+wait_for has_window "$dialog_title" || fail "no Open dialog"
+sleep 0.5
+type_text "$saves/plain.zs1"
+# Looked at well within the second that the editor waits for a key at
+# most (a key held longer counts as stuck).
+xdotool keydown Return
+wait_for no_window "$dialog_title" || fail "the Open dialog stayed open"
+sleep 0.3
+one_window || { xdotool keyup Return; fail "the question came up while Return was down"; }
+xdotool keyup Return
+wait_for two_windows || fail "no question once Return was up"
+keys Escape
+wait_for one_window || fail "the question stayed open"
+keys F10
+sleep 0.5
+keys Right
+sleep 0.5
+xdotool keydown Return
+sleep 0.3
+no_window "Form1" || { xdotool keyup Return; fail "About came up while Return was down"; }
+xdotool keyup Return
+wait_for has_window "Form1" || fail "no About window once Return was up"
+keys Return
+wait_for no_window "Form1" || fail "Enter did not close the About window"
+xdotool windowactivate --sync "$main_window"
 quit
 
 step "a file without the header: Yes loads it, and Save writes its five bytes"
