@@ -63,6 +63,10 @@ if ! orca_speaks; then
     ! grep -q "already running" "$log" || skip "another Orca started for this user meanwhile"
     fail "Orca ended at once: $(tail -n 5 "$log")"
 fi
+# Orca itself, script(1)'s child, is stopped and waited for at the end too:
+# a test run right after this one would take a lingering Orca for another.
+orca_itself=$(pgrep -P "$orca_pid" -x orca || true)
+[ -z "$orca_itself" ] || korvane_pids+=("$orca_itself")
 
 # said_in_order MARK TEXT...: each TEXT, as whole words, in a line spoken
 # after MARK, each after the one before (other lines may come between).
