@@ -3,11 +3,13 @@
 # SPDX-License-Identifier: MIT
 # What Orca speaks of the editor, read from Orca's debug log (its SPEECH
 # OUTPUT lines; no synthesizer is needed for them): a box's whole value as
-# Tab reaches it, a held value said as such, and the menu reached with F10
-# and Right. Orca runs on the test's own X server and accessibility bus,
-# with a settings folder of its own, and speaks to no speech server. Only
-# the program's words are checked, in their order: Orca's own phrasing
-# (roles, "selected", key names) differs between its releases.
+# Tab reaches it, a held value said as such, the menu reached with F10 and
+# Right, and the question before a file without the emulator's header,
+# whole and not cut off by the echo of the key that opened it. Orca runs on
+# the test's own X server and accessibility bus, with a settings folder of
+# its own, and speaks to no speech server. Only the program's words are
+# checked, in their order: Orca's own phrasing (roles, "selected") differs
+# between its releases; the one key name looked for is the echo of Return.
 # accessibility_test.sh checks what the editor tells any screen reader.
 set -euo pipefail
 editor=$(realpath "$1")
@@ -46,10 +48,23 @@ orca_pid=$!
 korvane_pids+=("$orca_pid")
 
 # The texts of the SPEECH OUTPUT lines, one a line; after MARK, a count of
-# such lines, where given.
+# such lines, where given. A text of several lines (a message's sentences)
+# goes on in the log's next lines, and is joined into one here.
 speech() {
-    tr -d '\r' <"$log" | sed -n "s/.*SPEECH OUTPUT: '\([^']*\)'.*/\1/p" |
-        tail -n "+$((${1:-0} + 1))"
+    tr -d '\r' <"$log" | awk -v q="'" '
+        !open && index($0, "SPEECH OUTPUT: " q) {
+            $0 = substr($0, index($0, "SPEECH OUTPUT: " q) + length("SPEECH OUTPUT: " q))
+            open = 1
+            text = ""
+            more = 0
+        }
+        open {
+            if (more) { sub(/^[ \t]+/, ""); text = text " " }
+            end = index($0, q)
+            if (end == 0) { text = text $0; more = 1; next }
+            print text substr($0, 1, end - 1)
+            open = 0
+        }' | tail -n "+$((${1:-0} + 1))"
 }
 mark() { speech | wc -l; }
 # shellcheck disable=SC2317  # called by wait_for
@@ -68,18 +83,24 @@ fi
 orca_itself=$(pgrep -P "$orca_pid" -x orca || true)
 [ -z "$orca_itself" ] || korvane_pids+=("$orca_itself")
 
-# said_in_order MARK TEXT...: each TEXT, as whole words, in a line spoken
-# after MARK, each after the one before (other lines may come between).
+# said_in_order MARK TEXT...: each TEXT (an extended regular expression),
+# as whole words, in a line spoken after MARK, each after the one before
+# (other lines may come between; Orca may say a window's text, sentences
+# and all, in one line).
+whole_words() { printf '(^|[^[:alnum:]])(%s)([^[:alnum:]]|$)' "$1"; }
 said_in_order() {
-    local at=$1 line text
+    local at=$1 line before words
     shift
-    text=$1
+    words=$(whole_words "$1")
     while IFS= read -r line; do
-        if grep -qE "(^|[^[:alnum:]])$text([^[:alnum:]]|\$)" <<<"$line"; then
+        while [[ "$line" =~ $words ]]; do
+            # The next TEXT may follow in the same line.
+            before=${line%%"${BASH_REMATCH[0]}"*}
+            line=${line:$((${#before} + ${#BASH_REMATCH[1]} + ${#BASH_REMATCH[2]}))}
             shift
             [ $# -gt 0 ] || return 0
-            text=$1
-        fi
+            words=$(whole_words "$1")
+        done
     done < <(speech "$at")
     return 1
 }
@@ -126,7 +147,70 @@ keys Right
 expect_said "$at" Right "About" "Help menu"
 keys Escape Escape
 
-# The question before a file without the emulator's header belongs here:
-# its whole text, not cut off by the echo of the key that opened it.
+step "a file without the emulator's header: the question whole, then No"
+plain="$work/plain.zs1"
+make_save_state "$plain" 'NO HEADER HERE'
+dialog_title="Open a Korvane - Quellmark .zs\\* file"
+# The question: a second window of the editor's title.
+two_windows() { [ "$(windows_named "$main_title")" -ge 2 ]; }
+one_window() { [ "$(windows_named "$main_title")" = 1 ]; }
+menu l
+wait_for has_window "$dialog_title" || fail "no Open dialog"
+sleep 0.5
+at=$(mark)
+type_text "$plain"
+# Orca 48, when busy, echoes typed keys well after they were typed, and an
+# echo that came late would stop the question: Return waits for the echo
+# of the name's last keys.
+# shellcheck disable=SC2317  # called by wait_for
+echoed() { [[ "|$(speech "$1" | sed 's/[[:space:]]*$//' | paste -sd '|')|" == *"|z|s|1|"* ]]; }
+wait_for echoed "$at" || fail "Orca did not echo the name typed: $(speech "$at" | paste -sd '|')"
+at=$(mark)
+# Return as a hand presses it: down until Orca has taken it (an idle Orca
+# echoes a key within some 60 ms, while a finger still holds it), then up.
+# The editor opens the question once the key is up; were it to open the
+# question on the press, Orca would find it as it takes the key, speak it
+# and cut it off to echo Return. A busy Orca (the other tests' load) would
+# take the key later than any fixed hold. Held at most 0.9 s: the editor
+# takes a key down for longer than a second for stuck.
+# shellcheck disable=SC2317  # called by retry
+echoed_return() { speech "$1" | grep -qixE '[[:space:]]*return[[:space:]]*'; }
+xdotool keydown Return
+retry 9 echoed_return "$at" || true
+xdotool keyup Return
+wait_for two_windows || fail "no question for a file without the header"
+first='plain\.zs1" does not begin as a save state does'
+last='Load it anyway\?'
+expect_said "$at" "the question" "$first" \
+    'Save would change 5 bytes at fixed places in it, which damages any other kind of file' \
+    "$last" "No"
+# echo_cuts MARK: whether the echo of Return, the key that opened the
+# question, came after its first sentence and before its No button: Orca
+# stops what it is saying to echo a key, and the user would hear the
+# question cut off.
+echo_cuts() {
+    local line asked=
+    while IFS= read -r line; do
+        if [ -z "$asked" ]; then
+            [[ "$line" =~ $(whole_words "$first") ]] || continue
+            asked=1
+            line=${line#*"${BASH_REMATCH[0]}"}
+        elif grep -qixE '[[:space:]]*return[[:space:]]*' <<<"$line"; then
+            return 0
+        fi
+        [[ "$line" =~ $(whole_words No) ]] && return 1
+    done < <(speech "$1")
+    return 1
+}
+! echo_cuts "$at" ||
+    fail "the key's echo cut the question off: $(speech "$at" | paste -sd '|')"
+
+step "No (Escape) loads nothing: the boxes keep what was typed"
+at=$(mark)
+keys Escape
+wait_for one_window || fail "the question stayed open after Escape"
+# The file holds 10 and 5 in these boxes.
+keys shift+Tab shift+Tab
+expect_said "$at" "Shift+Tab back to Player 1 HP" "Player 1 HP" "1234"
 
 echo "PASS"
