@@ -70,8 +70,7 @@ for round in 1 2; do
         xdotool windowactivate --sync "$main_window"
         menu Right Return
     fi
-    is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$about" ]; }
-    wait_for is_active || fail "the About window is not the active window (round $round)"
+    wait_for is_active "$about" || fail "the About window is not the active window (round $round)"
     keys Return
     wait_for no_window "Form1" || fail "Enter did not close the About window (round $round)"
 done
@@ -103,8 +102,7 @@ kill -0 "$editor_pid" 2>/dev/null || fail "the program ended with the About wind
 has_window "Form1" || fail "the About window closed with the main window"
 
 step "the About window is then the active window, and Enter on its Exit button ends the program"
-about_is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$about" ]; }
-wait_for about_is_active || fail "the About window did not become the active window"
+wait_for is_active "$about" || fail "the About window did not become the active window"
 keys Return
 wait_for process_ended "$editor_pid" || fail "the program kept running after its last window"
 

@@ -95,9 +95,7 @@ no_window "Form1" || { xdotool keyup Return; fail "About came up while Return wa
 xdotool keyup Return
 wait_for has_window "Form1" || fail "no About window once Return was up"
 about=$(window_named "Form1")
-# shellcheck disable=SC2317  # called by wait_for
-about_is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$about" ]; }
-wait_for about_is_active || fail "the About window is not the active window"
+wait_for is_active "$about" || fail "the About window is not the active window"
 keys Return
 wait_for no_window "Form1" || fail "Enter did not close the About window"
 xdotool windowactivate --sync "$main_window"

@@ -20,6 +20,8 @@ windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -
 has_window() { [ -n "$(window_named "$1")" ]; }
 no_window() { [ -z "$(window_named "$1")" ]; }
 process_ended() { ! kill -0 "$1" 2>/dev/null; }
+# The window manager's active window, which keys go to.
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 keys() { xdotool key --clearmodifiers --delay 60 "$@"; sleep 0.3; }
 # menu KEY...: Alt+F opens the File menu; the keys follow once it is open,
 # so that a slow machine does not lose them.
