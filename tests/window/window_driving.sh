@@ -22,11 +22,28 @@ no_window() { [ -z "$(window_named "$1")" ]; }
 process_ended() { ! kill -0 "$1" 2>/dev/null; }
 # The window manager's active window, which keys go to.
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-keys() { xdotool key --clearmodifiers --delay 60 "$@"; sleep 0.3; }
+# Keys go to the active window. When a window closes, the window manager
+# makes another one active only a moment later (later still on a busy
+# machine), and keys sent meanwhile are lost: keys and text wait for an
+# active window that is shown.
+some_window_active() {
+    local window
+    window=$(xdotool getactivewindow 2>/dev/null) || return 1
+    xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+keys() {
+    wait_for some_window_active || fail "no active window for the keys $*"
+    xdotool key --clearmodifiers --delay 60 "$@"
+    sleep 0.3
+}
 # menu KEY...: Alt+F opens the File menu; the keys follow once it is open,
 # so that a slow machine does not lose them.
 menu() { keys alt+f; sleep 0.5; keys "$@"; }
-type_text() { xdotool type --clearmodifiers --delay 40 "$1"; sleep 0.3; }
+type_text() {
+    wait_for some_window_active || fail "no active window to type $1 into"
+    xdotool type --clearmodifiers --delay 40 "$1"
+    sleep 0.3
+}
 
 # start_editor COMMAND...: starts the editor, waits for its main window and
 # activates it; sets $editor_pid and $main_window.
