@@ -175,6 +175,9 @@ at=$(mark)
 # takes a key down for longer than a second for stuck.
 # shellcheck disable=SC2317  # called by retry
 echoed_return() { speech "$1" | grep -qixE '[[:space:]]*return[[:space:]]*'; }
+# No autorepeat: the hold stands for a quick press, and repeats of a key
+# held longer than the server's delay would each be echoed.
+xset r off
 xdotool keydown Return
 retry 9 echoed_return "$at" || true
 xdotool keyup Return
