@@ -22,17 +22,21 @@ no_window() { [ -z "$(window_named "$1")" ]; }
 process_ended() { ! kill -0 "$1" 2>/dev/null; }
 # The window manager's active window, which keys go to.
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-# Keys go to the active window. When a window closes, the window manager
-# makes another one active only a moment later (later still on a busy
-# machine), and keys sent meanwhile are lost: keys and text wait for an
-# active window that is shown.
-some_window_active() {
-    local window
-    window=$(xdotool getactivewindow 2>/dev/null) || return 1
-    xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'
+# Keys go to the window with the keyboard's focus. When a window closes,
+# the focus falls back to nothing, or to the frame that the window manager
+# is about to take away, and the window manager hands it on only a moment
+# later (later still on a busy machine): keys sent meanwhile are lost. So
+# keys and text wait for a shown window of a program to have the focus (a
+# program's windows have names, the screen's root and the frames not).
+a_window_has_focus() {
+    local window info
+    window=$(xdotool getwindowfocus -f 2>/dev/null) || return 1
+    info=$(xwininfo -id "$window" 2>/dev/null) || return 1
+    [[ "$info" == *"Map State: IsViewable"* && "$info" != *"(the root window)"* &&
+        "$info" != *"(has no name)"* ]]
 }
 keys() {
-    wait_for some_window_active || fail "no active window for the keys $*"
+    wait_for a_window_has_focus || fail "no window has the focus for the keys $*"
     xdotool key --clearmodifiers --delay 60 "$@"
     sleep 0.3
 }
@@ -40,7 +44,7 @@ keys() {
 # so that a slow machine does not lose them.
 menu() { keys alt+f; sleep 0.5; keys "$@"; }
 type_text() {
-    wait_for some_window_active || fail "no active window to type $1 into"
+    wait_for a_window_has_focus || fail "no window has the focus to type $1 into"
     xdotool type --clearmodifiers --delay 40 "$1"
     sleep 0.3
 }
