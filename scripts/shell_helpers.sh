@@ -34,6 +34,9 @@ toolchain_setting() {
     sed -n "s/^set($2 \(.*\))\$/\1/p" "$1"
 }
 
+# process_ended PID: whether the process has gone (or is not this user's).
+process_ended() { ! kill -0 "$1" 2>/dev/null; }
+
 # wait_for CONDITION...: a window, a process or a file, for up to 20 seconds.
 wait_for() {
     retry 200 "$@"

@@ -14,8 +14,6 @@
 korvane_pids=()
 korvane_work=
 
-korvane_process_gone() { ! kill -0 "$1" 2>/dev/null; }
-
 korvane_stop_x() {
     local pid
     for pid in "${korvane_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -23,7 +21,7 @@ korvane_stop_x() {
     # wait(1) knows only the script's own children: a process that one of
     # them started (Orca under script(1)) is waited for here, a while.
     for pid in "${korvane_pids[@]}"; do
-        retry 50 korvane_process_gone "$pid" || true
+        retry 50 process_ended "$pid" || true
     done
     [ -n "$korvane_work" ] && rm -rf "$korvane_work"
 }

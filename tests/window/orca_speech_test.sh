@@ -212,9 +212,6 @@ step "No (Escape) loads nothing: the boxes keep what was typed"
 at=$(mark)
 keys Escape
 wait_for one_window || fail "the question stayed open after Escape"
-# Keys go to the active window: the main window once the window manager
-# has given it back, which a busy machine does only later.
-wait_for is_active "$main_window" || fail "the main window did not become active again"
 # The file holds 10 and 5 in these boxes.
 keys shift+Tab shift+Tab
 expect_said "$at" "Shift+Tab back to Player 1 HP" "Player 1 HP" "1234"

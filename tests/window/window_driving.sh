@@ -19,8 +19,7 @@ window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head 
 windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 has_window() { [ -n "$(window_named "$1")" ]; }
 no_window() { [ -z "$(window_named "$1")" ]; }
-process_ended() { ! kill -0 "$1" 2>/dev/null; }
-# The window manager's active window, which keys go to.
+# is_active WINDOW: whether WINDOW is the window manager's active window.
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 # Keys go to the window with the keyboard's focus. When a window closes,
 # the focus falls back to nothing, or to the frame that the window manager
