@@ -62,6 +62,11 @@ public:
     // box (the index in the field table's order): the box's new text is
     // told to a screen reader, which would otherwise speak only the key.
     virtual void FieldCorrected(std::size_t field) = 0;
+    // A Load has shown the values of FILE_NAME, or a Save has written the
+    // values shown: a sighted user sees the marker go, a screen reader's
+    // user is told.
+    virtual void Loaded(const std::string &file_name) = 0;
+    virtual void Saved() = 0;
 };
 
 }  // namespace korvane

@@ -8,10 +8,30 @@
 
 namespace korvane {
 
+namespace {
+
+// Marks a command as running for as long as it is in scope.
+class RunningCommand {
+public:
+    explicit RunningCommand(bool &running) : running_(running) { running_ = true; }
+    ~RunningCommand() { running_ = false; }
+    RunningCommand(const RunningCommand &) = delete;
+    RunningCommand &operator=(const RunningCommand &) = delete;
+
+private:
+    bool &running_;
+};
+
+}  // namespace
+
 EditorSession::EditorSession(const EditorPorts &ports, FileAccess &files)
     : ports_(ports), files_(files) {}
 
-void EditorSession::Load() {
+bool EditorSession::Load() {
+    if (command_running_) {
+        return false;
+    }
+    const RunningCommand running(command_running_);
     const std::optional<std::string> chosen = ports_.open_dialog.AskForSaveState();
     if (!chosen) {
         // Cancel cancels: with a file loaded, nothing is read again and the
@@ -20,14 +40,20 @@ void EditorSession::Load() {
         if (loaded_file_name_.empty()) {
             ports_.messages.Show(NoFileMessage());
         }
-        return;
+        return true;
     }
     LoadNamed(*chosen);
+    return true;
 }
 
-void EditorSession::Open(const std::string &file_name) {
+bool EditorSession::Open(const std::string &file_name) {
+    if (command_running_) {
+        return false;
+    }
+    const RunningCommand running(command_running_);
     ports_.open_dialog.StartFrom(file_name);
     LoadNamed(file_name);
+    return true;
 }
 
 void EditorSession::LoadNamed(const std::string &file_name) {
@@ -68,14 +94,23 @@ void EditorSession::LoadNamed(const std::string &file_name) {
     }
     showing_file_ = false;
     UpdateModified();
+    ports_.window.Loaded(file_name);
 }
 
-void EditorSession::Save() {
+bool EditorSession::Save() {
     // The menu item is disabled until a Load succeeds; the session holds
     // to the same rule for whoever calls it directly.
-    if (loaded_file_name_.empty()) {
-        return;
+    if (command_running_ || loaded_file_name_.empty()) {
+        return false;
     }
+    const RunningCommand running(command_running_);
+    // A copy: the name that the Save began with is the one it writes into
+    // and asks about, to its end.
+    SaveInto(std::string(loaded_file_name_));
+    return true;
+}
+
+void EditorSession::SaveInto(const std::string &file_name) {
     SaveStateValues values{};
     try {
         // The rules have kept every text in its field's range, so these
@@ -84,7 +119,7 @@ void EditorSession::Save() {
             values[i] =
                 ToFieldValue(kSaveStateFields[i], ParseFieldText(ports_.fields[i].get().Text()));
         }
-        SaveOutcome outcome = WriteSaveStateFieldsOver(files_, loaded_file_name_, values, loaded_);
+        SaveOutcome outcome = WriteSaveStateFieldsOver(files_, file_name, values, loaded_);
         while (outcome.check != SaveCheck::kAsExpected) {
             // Another file under the name, or another program's values or
             // contents in it: the values shown came from what was loaded,
@@ -93,10 +128,10 @@ void EditorSession::Save() {
             // stay open for as long as the user likes, and the file is not
             // held open meanwhile, so it is looked at again after a Yes and
             // asked about again should it have changed once more.
-            if (!ports_.messages.Ask(ChangedFileQuestion(loaded_file_name_, outcome.check))) {
+            if (!ports_.messages.Ask(ChangedFileQuestion(file_name, outcome.check))) {
                 return;
             }
-            outcome = WriteSaveStateFieldsOver(files_, loaded_file_name_, values, outcome.found);
+            outcome = WriteSaveStateFieldsOver(files_, file_name, values, outcome.found);
         }
         loaded_ = {outcome.file, values, true, outcome.found.has_header};
         unconfirmed_ = false;
@@ -115,7 +150,7 @@ void EditorSession::Save() {
         ports_.messages.Show(ProblemMessage(error.problem(), FileCommand::kSave));
         return;
     } catch (const FieldValueOverflow &) {
-        ports_.messages.Show(OutOfRangeMessage(loaded_file_name_));
+        ports_.messages.Show(OutOfRangeMessage(file_name));
         return;
     }
     // The boxes now show what the file holds, as Save wrote it.
@@ -123,6 +158,7 @@ void EditorSession::Save() {
         ShowValueOf(i);
     }
     UpdateModified();
+    ports_.window.Saved();
 }
 
 void EditorSession::FieldTextChanged(std::size_t field) {

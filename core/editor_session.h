@@ -34,16 +34,22 @@ struct EditorPorts {
 // once a Load has failed, since it then names a file whose values were never
 // shown), and the values that file holds as far as the editor knows, so
 // that the window can tell unsaved edits.
+//
+// Each command runs to its end before another can start. A command's
+// dialogs run the window's events, and whatever reaches the session from
+// them is refused while a command runs: a Load inside a Save's question
+// would change the file that Save writes into.
 class EditorSession {
 public:
     EditorSession(const EditorPorts &ports, FileAccess &files);
 
-    void Load();
-    void Save();
+    // Each returns false, having done nothing, while another command runs.
+    bool Load();
+    bool Save();
     // Loads a file named outside the Open dialog, as Load loads the one
     // chosen in it: the same checks, questions and messages, and Save then
     // writes there.
-    void Open(const std::string &file_name);
+    bool Open(const std::string &file_name);
 
     // A field's box changed its text (the index in the field table's order):
     // runs the field's rule, then tells the window what changed.
@@ -56,6 +62,7 @@ public:
 
 private:
     void LoadNamed(const std::string &file_name);
+    void SaveInto(const std::string &file_name);
     // The value that Save would write for a field's text; none for a text
     // that its field can't store, which the rules keep from happening.
     std::optional<int> FieldValue(std::size_t field) const;
@@ -79,6 +86,8 @@ private:
     // While Load shows a file's values: a rule that replaces one ("0" hit
     // points shown as "1") corrects the file, not the user.
     bool showing_file_ = false;
+    // From a command's start to its end.
+    bool command_running_ = false;
 };
 
 }  // namespace korvane

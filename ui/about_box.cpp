@@ -17,6 +17,7 @@
 
 #include "appearance.h"
 #include "controls.h"
+#include "key_release.h"
 #include "program_version.h"
 #include "twips.h"
 #include "version_text.h"
@@ -139,7 +140,7 @@ AboutBox::AboutBox() : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     exit_button_->setDefault(true);
     exit_button_->setAutoDefault(true);
     exit_button_->setCursor(Qt::CrossCursor);
-    connect(exit_button_, &QPushButton::clicked, this, &QWidget::close);
+    connect(exit_button_, &QPushButton::clicked, this, &AboutBox::CloseOnceKeyIsUp);
     // The program's name runs under the Exit button, which overlaps its
     // label; with a face wider than the design's, its end would be hidden.
     NarrowToFit(*name_label, exit_button_->x() - name_label->x());
@@ -226,12 +227,25 @@ void AboutBox::changeEvent(QEvent *event) {
 }
 
 void AboutBox::keyPressEvent(QKeyEvent *event) {
-    // There is no cancel button, so Esc does nothing; a dialog would close.
+    // Escape closes the window as its Exit button does, as a dialog's
+    // Escape does on the desktop.
     if (event->matches(QKeySequence::Cancel)) {
         event->accept();
+        CloseOnceKeyIsUp();
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void AboutBox::CloseOnceKeyIsUp() {
+    // Closed on the key's press, the window would take the screen reader's
+    // speech of the main window with it: it then says the window under the
+    // key, and cuts that off to echo the key (key_release.h).
+    if (closing_) {
+        return;
+    }
+    closing_ = true;
+    KeyRelease::Watch().RunOnceKeyIsUp(this, [this] { close(); });
 }
 
 }  // namespace korvane

@@ -35,8 +35,11 @@ protected:
 
 private:
     void ApplyTextColours();
+    // Exit and Escape: the window closes once the key is up.
+    void CloseOnceKeyIsUp();
 
     QPushButton *exit_button_;
+    bool closing_ = false;
     // The labels drawn in a colour of their own, with that colour.
     std::vector<std::pair<QLabel *, QColor>> coloured_labels_;
 };

@@ -4,11 +4,14 @@
 #include "editor_window_adapter.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <algorithm>
 
+#include "core_file_name.h"
 #include "field_box.h"
 #include "field_controls.h"
 #include "field_text.h"
+#include "window_speech.h"
 
 namespace korvane {
 
@@ -21,6 +24,26 @@ QString CorrectionSentence(std::size_t field, const QString &text) {
     return QCoreApplication::translate(kFieldControlsContext,
                                        at_most ? control->held_at_most : control->held_at_least)
         .arg(text);
+}
+
+QString LoadedSentence(const std::string &file_name) {
+    //: Told to a screen reader once File > Load has shown a save state's
+    //: values; %1 is the file's name without its folder.
+    return QCoreApplication::translate("korvane::EditorWindow", "Loaded %1.")
+        .arg(QFileInfo(FromCoreFileName(file_name)).fileName());
+}
+
+QString SavedSentence() {
+    //: Told to a screen reader once File > Save has written the values shown.
+    return QCoreApplication::translate("korvane::EditorWindow", "Saved.");
+}
+
+void EditorWindowAdapter::Loaded(const std::string &file_name) {
+    SayOnceActive(window_, LoadedSentence(file_name));
+}
+
+void EditorWindowAdapter::Saved() {
+    SayOnceActive(window_, SavedSentence());
 }
 
 void EditorWindowAdapter::FieldCorrected(std::size_t field) {

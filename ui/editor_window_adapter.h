@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <string>
 
 #include "editor_ports.h"
 #include "save_state_field.h"
@@ -19,6 +20,12 @@ class FieldBox;
 // "255, the most Beans can hold", in the user's language.
 QString CorrectionSentence(std::size_t field, const QString &text);
 
+// What a screen reader says once a Load has shown FILE_NAME's values (the
+// name as the core takes it), and once a Save has written them, in the
+// user's language.
+QString LoadedSentence(const std::string &file_name);
+QString SavedSentence();
+
 // The main window as the session sees it. Unsaved edits show as Qt's
 // modified marker in the title ("[*]" in the title text): the title reads
 // "Korvane - Quellmark*" while a box holds a value other than the file's.
@@ -29,6 +36,9 @@ public:
 
     void SetModified(bool modified) override { window_->setWindowModified(modified); }
     void FieldCorrected(std::size_t field) override;
+    // Told to a screen reader: "Loaded game.zs1." and "Saved.".
+    void Loaded(const std::string &file_name) override;
+    void Saved() override;
 
 private:
     QWidget *window_;

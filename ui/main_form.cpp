@@ -29,7 +29,6 @@
 #include "field_controls.h"
 #include "field_layout.h"
 #include "file_drop.h"
-#include "key_release.h"
 #include "menu_speech.h"
 #include "message_dialog_adapter.h"
 #include "open_file_dialog_adapter.h"
@@ -107,7 +106,7 @@ MainForm::MainForm(const MainFormPorts &ports, QWidget *parent)
 MainForm::~MainForm() = default;
 
 void MainForm::OpenFile(const std::string &file_name) {
-    session_->Open(file_name);
+    commands_.Choose([this, file_name] { session_->Open(file_name); });
 }
 
 void MainForm::TellFileNotFound(const std::string &file_name) {
@@ -264,11 +263,12 @@ void MainForm::CreateMenus() {
     QAction *mnu_about = mnu_help->addAction(tr("About"));
     mnu_about->setObjectName(QStringLiteral("mnuAbout"));
 
-    // A menu command chosen with a key runs once the key is up, so that a
-    // screen reader hears the window that it opens whole (key_release.h).
+    // One command at a time, each run once the key that chose it is up, so
+    // that a screen reader hears the window that it opens whole
+    // (command_runner.h).
     const auto command = [this](QAction *item, std::function<void()> run) {
         connect(item, &QAction::triggered, this,
-                [this, run = std::move(run)] { RunOnceKeysAreUp(this, run); });
+                [this, run = std::move(run)] { commands_.Choose(run); });
     };
     command(mnu_load, [this] { session_->Load(); });
     command(mnu_save_, [this] { session_->Save(); });

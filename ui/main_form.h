@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "command_runner.h"
 #include "editor_session.h"
 #include "editor_window_adapter.h"
 #include "menu_item_adapter.h"
@@ -47,7 +48,8 @@ public:
 
     // Loads a save state named outside the Open dialog (on the command
     // line, or dropped on the window) as File > Load loads the one chosen;
-    // the name as the core takes it (core_file_name.h).
+    // the name as the core takes it (core_file_name.h). Like a command, it
+    // does nothing while a command waits for its key or runs.
     void OpenFile(const std::string &file_name);
     // Tells the user, as Load does, that a named file does not exist, for a
     // name that can't be looked up at all; nothing is opened.
@@ -81,6 +83,7 @@ private:
     std::unique_ptr<MenuItemAdapter> save_item_;
     std::unique_ptr<EditorWindowAdapter> window_;
     std::unique_ptr<EditorSession> session_;
+    CommandRunner commands_{this};
 };
 
 }  // namespace korvane

@@ -9,6 +9,7 @@
 
 #include "editor_message_text.h"
 #include "key_release.h"
+#include "window_speech.h"
 
 namespace korvane {
 namespace {
@@ -49,8 +50,6 @@ void Prepare(QMessageBox &box, const EditorMessage &message) {
     if (shown != name) {
         box.setDetailedText(name);
     }
-    // Opened by the key that ended the command before it (key_release.h).
-    WaitUntilKeysAreUp();
 }
 
 }  // namespace
@@ -58,7 +57,10 @@ void Prepare(QMessageBox &box, const EditorMessage &message) {
 void MessageDialogAdapter::Show(const EditorMessage &message) {
     QMessageBox box(IconOf(message.kind), EditorTitle(), {}, QMessageBox::Ok, owner_);
     Prepare(box, message);
-    box.exec();
+    // Opened once the key that closed the window before it is up
+    // (key_release.h).
+    ExecOnceKeyIsUp(box);
+    AnnounceWindowOnceActive(owner_);
 }
 
 bool MessageDialogAdapter::Ask(const EditorMessage &question) {
@@ -67,7 +69,9 @@ bool MessageDialogAdapter::Ask(const EditorMessage &question) {
     Prepare(box, question);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    const bool yes = ExecOnceKeyIsUp(box) == QMessageBox::Yes;
+    AnnounceWindowOnceActive(owner_);
+    return yes;
 }
 
 }  // namespace korvane

@@ -15,6 +15,7 @@
 #include "core_file_name.h"
 #include "name_only_icon_provider.h"
 #include "open_file_dialog_adapter.h"
+#include "window_speech.h"
 
 namespace korvane {
 namespace {
@@ -113,6 +114,7 @@ std::optional<std::string> OpenFileDialogAdapter::AskForSaveState() {
         }
     }
     const bool accepted = dialog_->exec() == QDialog::Accepted;
+    AnnounceWindowOnceActive(owner_);
     // A dialog that is only hidden keeps its file name's completion list
     // open, and that list would take the keys meant for the main window.
     for (QCompleter *completer : dialog_->findChildren<QCompleter *>()) {

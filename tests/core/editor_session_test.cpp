@@ -683,6 +683,104 @@ TEST_F(EditorSessionTest, FailedSaveIsReportedAndSaveStaysEnabled) {
     EXPECT_EQ(files.open_now(), 0);
 }
 
+// A dialog of one command runs the window's events, and another command
+// may reach the session from them (a menu chosen while a key held back the
+// first one): it is refused, and the first runs to its end on the file and
+// the values it began with.
+TEST_F(EditorSessionTest, NoCommandStartsWhileAnotherRuns) {
+    const std::string first = "/saves/first.zs1";
+    const std::string other = "/saves/other.zs1";
+    struct Case {
+        std::string label;
+        // The moment another command is tried: a question or the dialog.
+        bool during_question;
+        std::function<bool(EditorSession &)> other_command;
+    };
+    const Case cases[] = {
+        {"Load during Save's question", true, [](EditorSession &s) { return s.Load(); }},
+        {"a dropped file during Save's question", true,
+         [&](EditorSession &s) { return s.Open(other); }},
+        {"Save during Save's question", true, [](EditorSession &s) { return s.Save(); }},
+        {"Save while Load's dialog is open", false, [](EditorSession &s) { return s.Save(); }},
+        {"Load while Load's dialog is open", false, [](EditorSession &s) { return s.Load(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        PutSaveState(other, {{"Beans", 50}, {"Player1HP", 60}, {"Player2HP", 70}});
+        LoadFile(PutSaveState(first, {{"Beans", 3}, {"Player1HP", 4}, {"Player2HP", 5}}));
+        beans.SetText("9");
+        const std::vector<std::uint8_t> other_before = files.Bytes(other);
+        const int dialogs_before = dialog.shown;
+        messages.asked.clear();
+        std::optional<bool> started;
+
+        if (c.during_question) {
+            // Another program's values in the file: Save asks first.
+            files.WriteInPlace(first, FindTestField("Player2HP")->offset, {0x4D, 0x01});
+            messages.answers = {true};
+            messages.while_asking = [&](const EditorMessage &) {
+                if (!started) {
+                    dialog.answers.push_back(other);
+                    started = c.other_command(session);
+                }
+            };
+            EXPECT_TRUE(session.Save());
+            messages.while_asking = nullptr;
+
+            EXPECT_EQ(messages.asked.size(), 1u);
+            EXPECT_EQ(dialog.shown, dialogs_before);
+            EXPECT_EQ(Stored(first, "Beans"), 9);  // the values it began with
+        } else {
+            dialog.answers.push_back(first);
+            dialog.while_open = [&] {
+                if (!started) {
+                    dialog.answers.push_front(other);
+                    started = c.other_command(session);
+                    dialog.answers.pop_front();
+                }
+            };
+            EXPECT_TRUE(session.Load());
+            dialog.while_open = nullptr;
+
+            EXPECT_EQ(dialog.shown, dialogs_before + 1);
+            EXPECT_EQ(Stored(first, "Beans"), 3);  // nothing saved
+        }
+        EXPECT_EQ(started, false);
+        EXPECT_TRUE(files.Bytes(other) == other_before);
+        EXPECT_TRUE(messages.shown.empty());
+        // The session goes on to take commands once the first has ended.
+        dialog.answers.clear();
+        dialog.answers.push_back(other);
+        EXPECT_TRUE(session.Load());
+        EXPECT_EQ(Texts(), Shown({{"Beans", "50"}, {"Player1HP", "60"}, {"Player2HP", "70"}}));
+    }
+}
+
+// The result of a Load or a Save is told to the window only when the
+// command has done what it was asked.
+TEST_F(EditorSessionTest, TheWindowIsToldOfEachLoadAndSaveThatSucceeded) {
+    const std::string name =
+        PutSaveState("/saves/game.zs1", {{"Beans", 3}, {"Player1HP", 4}, {"Player2HP", 5}});
+    files.Put("/saves/short.zs1", {MakeSaveStateBytes(500)});
+    const std::string bare = PutSaveState("/saves/bare.zs1", {{"Beans", 8}}, Header::kWithout);
+
+    LoadFile(name);
+    LoadFile("/saves/short.zs1");  // too short: refused
+    session.Load();                // cancelled
+    messages.answers = {false};
+    LoadFile(bare);  // without the header, and declined
+    EXPECT_EQ(window.told, std::vector<std::string>{"loaded " + name});
+
+    window.told.clear();
+    session.Save();
+    files.WriteInPlace(name, FindTestField("Beans")->offset, {77});
+    session.Save();  // asked about another program's values, and declined
+    files.faults.fail_flush = true;
+    messages.answers = {true};
+    session.Save();  // failed
+    EXPECT_EQ(window.told, std::vector<std::string>{"saved"});
+}
+
 TEST_F(EditorSessionTest, ATextOutOfRangeIsNeverWrittenWrappedOrClamped) {
     // The rules keep this from happening; should a text ever escape them,
     // Save writes nothing rather than a value the user never saw.

@@ -16,12 +16,17 @@ namespace korvane::testing {
 // An Open dialog that answers from a script: each question takes the next
 // answer, a file name or a cancel (nullopt), and a cancel once the script
 // has run out. It holds the file chosen last, in it or outside it.
+// `while_open` runs while it is open, as the window's events do.
 class FakeOpenFileDialog final : public OpenFileDialog {
 public:
     std::deque<std::optional<std::string>> answers;
+    std::function<void()> while_open;
 
     std::optional<std::string> AskForSaveState() override {
         ++shown;
+        if (while_open) {
+            while_open();
+        }
         if (answers.empty()) {
             return std::nullopt;
         }
@@ -67,8 +72,12 @@ class FakeEditorWindow final : public EditorWindow {
 public:
     void SetModified(bool modified) override { this->modified = modified; }
     void FieldCorrected(std::size_t field) override { corrected.push_back(field); }
+    void Loaded(const std::string &file_name) override { told.push_back("loaded " + file_name); }
+    void Saved() override { told.push_back("saved"); }
     bool modified = false;
     std::vector<std::size_t> corrected;
+    // What the window was told of each Load and Save that succeeded.
+    std::vector<std::string> told;
 };
 
 // Disabled at first, as the window's Save is until a Load succeeds.

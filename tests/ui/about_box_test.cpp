@@ -413,16 +413,15 @@ private slots:
         QCOMPARE(box->focusWidget(), box->findChild<QPushButton *>("cmdExit"));
     }
 
-    void exitHasTheFocusAndEnterOrSpaceClose() {
-        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    // Escape too, as in any dialog of the desktop.
+    void exitHasTheFocusAndEnterSpaceOrEscapeClose() {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
             ShowAboutBox();
             AboutBox *box = OpenBox();
             QVERIFY(QTest::qWaitForWindowActive(box));  // without being clicked
             auto *exit = box->findChild<QPushButton *>(QStringLiteral("cmdExit"));
             QCOMPARE(QApplication::focusWidget(), exit);
             QVERIFY(exit->isDefault());
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-            QVERIFY(box->isVisible());  // there is no cancel button
             QTest::keyClick(QApplication::focusWidget(), key);
             QTRY_COMPARE(CountBoxes(), 0);  // closed and destroyed
         }

@@ -259,6 +259,19 @@
     </message>
 </context>
 <context>
+    <name>korvane::EditorWindow</name>
+    <message>
+        <source>Loaded %1.</source>
+        <extracomment>Told to a screen reader once File &gt; Load has shown a save state&apos;s values; %1 is the file&apos;s name without its folder.</extracomment>
+        <translation>%1 を読み込みました。</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <extracomment>Told to a screen reader once File &gt; Save has written the values shown.</extracomment>
+        <translation>保存しました。</translation>
+    </message>
+</context>
+<context>
     <name>korvane::FieldBox</name>
     <message>
         <source>%1 to %2</source>
