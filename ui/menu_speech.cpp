@@ -6,12 +6,15 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "spoken_notice.h"
 
@@ -37,6 +40,25 @@ bool SpeakHighlight(QMenu *menu, QAction *action) {
 void SayMenuName(QMenuBar *bar, const QMenu *menu) {
     SayToScreenReader(bar, MenuReachedSentence(*menu));
 }
+
+// Calls LEFT when the keyboard's focus leaves the menu bar for the window
+// (not for one of its menus).
+class BarLeft final : public QObject {
+public:
+    BarLeft(QMenuBar *bar, std::function<void()> left) : QObject(bar), left_(std::move(left)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+            left_();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> left_;
+};
 
 }  // namespace
 
@@ -89,12 +111,18 @@ void KeepMenusSpoken(QMenuBar *bar) {
                 }
             });
         });
+        // Each time a menu opens, it is named anew: the bar's entry may have
+        // been named just before, with the menu closed (Escape).
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [named] { *named = nullptr; });
         QObject::connect(menu, &QMenu::aboutToHide, menu, [menu, named] {
             if (*named == menu) {
                 *named = nullptr;
             }
         });
     }
+    // Once the keyboard has left the bar, what was named there is
+    // forgotten: Alt or F10 names the menu again.
+    bar->installEventFilter(new BarLeft(bar, [named] { *named = nullptr; }));
     // An entry of the bar highlighted with nothing highlighted in its menu
     // (F10 opens the menu so; Escape closes it) is a menu too.
     QObject::connect(bar, &QMenuBar::hovered, bar, [bar, named](QAction *entry) {

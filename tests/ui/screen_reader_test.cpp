@@ -5,6 +5,7 @@
 // events on the offscreen platform, and the picture's single focus cue.
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,6 +19,7 @@
 #include "main_form.h"
 #include "memory_file_access.h"
 #include "menu_speech.h"
+#include "save_state_fixture.h"
 
 using namespace korvane;
 using namespace korvane::testing;
@@ -103,6 +105,30 @@ private slots:
     }
 
     void cleanup() { form_.reset(); }
+
+    // What a sighted user sees as the title's marker comes and goes, a
+    // screen reader's user hears: the file's name without its folder, and
+    // nothing for a Load or Save that did not succeed.
+    void theResultOfLoadAndSaveIsSaid() {
+        if (!QAccessible::isActive()) {
+            QSKIP("Qt sends no accessibility events without a bridge, as offscreen");
+        }
+        std::vector<std::uint8_t> bytes = MakeSaveStateBytes(kShortestStateSize);
+        files_.Put("/saves/game.zs1", {bytes});
+        const auto choose = [this](const char *item) {
+            form_->findChild<QAction *>(QLatin1String(item))->trigger();
+        };
+        dialog_.answers = {"/saves/game.zs1", "/saves/missing.zs1"};
+        choose("mnuLoad");
+        choose("mnuLoad");
+        Box(QStringLiteral("txtBeans"))->setText(QStringLiteral("9"));
+        choose("mnuSave");
+        files_.faults.fail_flush = true;
+        choose("mnuSave");
+        QTRY_COMPARE(spoken, QStringList({"Loaded game.zs1.", "Saved."}));
+        QTest::qWait(50);
+        QCOMPARE(spoken.size(), 2);
+    }
 
     void eachBoxDescribesItsRange_data() {
         QTest::addColumn<QString>("box");
@@ -244,6 +270,14 @@ private slots:
         QTest::newRow("Alt+F, Left")
             << QList<QKeyCombination>{alt_f, Qt::Key_Left} << "menu item: About"
             << QStringList{"File menu", "Help menu"};
+        // Back on the bar's entry, and into the menu again; then off the bar
+        // and back with F10: each menu opened is named.
+        QTest::newRow("Alt+F, Escape, Alt+F")
+            << QList<QKeyCombination>{alt_f, Qt::Key_Escape, alt_f} << "menu item: Load"
+            << QStringList{"File menu", "File menu", "File menu"};
+        QTest::newRow("Alt+F, Escape, Escape, F10")
+            << QList<QKeyCombination>{alt_f, Qt::Key_Escape, Qt::Key_Escape, Qt::Key_F10}
+            << "menu item: File" << QStringList{"File menu", "File menu", "File menu"};
     }
 
     void theHighlightedMenuEntryKeepsTheFocus() {
@@ -259,7 +293,9 @@ private slots:
                                   ? QApplication::activePopupWidget()
                                   : QApplication::focusWidget();
             QTest::keyClick(target, key.key(), key.keyboardModifiers());
-            QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+            // Escape closes the menu, or leaves the bar.
+            QTRY_COMPARE(QApplication::activePopupWidget() != nullptr,
+                         key.key() != Qt::Key_Escape);
             QCoreApplication::processEvents();
         }
         QCoreApplication::processEvents();
