@@ -9,7 +9,6 @@
 
 #include "editor_message_text.h"
 #include "key_release.h"
-#include "window_speech.h"
 
 namespace korvane {
 namespace {
@@ -60,7 +59,6 @@ void MessageDialogAdapter::Show(const EditorMessage &message) {
     // Opened once the key that closed the window before it is up
     // (key_release.h).
     ExecOnceKeyIsUp(box);
-    AnnounceWindowOnceActive(owner_);
 }
 
 bool MessageDialogAdapter::Ask(const EditorMessage &question) {
@@ -69,9 +67,7 @@ bool MessageDialogAdapter::Ask(const EditorMessage &question) {
     Prepare(box, question);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
-    const bool yes = ExecOnceKeyIsUp(box) == QMessageBox::Yes;
-    AnnounceWindowOnceActive(owner_);
-    return yes;
+    return ExecOnceKeyIsUp(box) == QMessageBox::Yes;
 }
 
 }  // namespace korvane

@@ -4,6 +4,7 @@
 // The Open dialog on Qt's own QFileDialog, everywhere but on Windows.
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,7 +16,6 @@
 #include "core_file_name.h"
 #include "name_only_icon_provider.h"
 #include "open_file_dialog_adapter.h"
-#include "window_speech.h"
 
 namespace korvane {
 namespace {
@@ -74,6 +74,24 @@ void SelectNothing(QFileDialog *dialog) {
     }
 }
 
+// The dialog closed with its name box's completion list open (Return on a
+// name typed whole): the platform hands the focus back to the owner at
+// once, and Qt 6.4, still in the list's popup mode then, skips making it
+// the active window, and does not later. The owner then takes no menu key,
+// and a screen reader, told only that the dialog and the window were
+// deactivated, speaks nothing more of it. Qt takes the window for active
+// once the platform has given it the focus; no other program's focus is
+// taken.
+void TakeBackActivation([[maybe_unused]] QWidget *owner) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    if (owner != nullptr && QApplication::activeWindow() == nullptr &&
+        QApplication::activePopupWidget() == nullptr && owner->windowHandle() != nullptr &&
+        QGuiApplication::focusWindow() == owner->windowHandle()) {
+        QApplication::setActiveWindow(owner);
+    }
+#endif
+}
+
 }  // namespace
 
 OpenFileDialogAdapter::~OpenFileDialogAdapter() {
@@ -114,7 +132,6 @@ std::optional<std::string> OpenFileDialogAdapter::AskForSaveState() {
         }
     }
     const bool accepted = dialog_->exec() == QDialog::Accepted;
-    AnnounceWindowOnceActive(owner_);
     // A dialog that is only hidden keeps its file name's completion list
     // open, and that list would take the keys meant for the main window.
     for (QCompleter *completer : dialog_->findChildren<QCompleter *>()) {
@@ -122,6 +139,7 @@ std::optional<std::string> OpenFileDialogAdapter::AskForSaveState() {
             completer->popup()->hide();
         }
     }
+    TakeBackActivation(owner_);
     // A cancel keeps the name chosen before.
     if (!accepted || dialog_->selectedFiles().isEmpty()) {
         return std::nullopt;

@@ -3,13 +3,13 @@
 
 #include "window_speech.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
+#include "key_release.h"
 #include "spoken_notice.h"
 
 namespace korvane {
@@ -30,10 +30,6 @@ public:
         return speech != nullptr ? *speech : *new PendingSpeech(window);
     }
 
-    void AnnounceWindow() {
-        announce_window_ = true;
-        TellWhenActive();
-    }
     void Say(const QString &text) {
         texts_ << text;
         TellWhenActive();
@@ -59,21 +55,13 @@ private:
         QTimer::singleShot(0, this, [this] { Tell(); });
     }
     void Tell() {
+        // Once the key that closed the dialog, or chose the command, is up:
+        // the screen reader would cut the speech off to echo the key.
+        KeyRelease::Watch().RunOnceKeyIsUp(this, [this] { TellNow(); });
+    }
+    void TellNow() {
         if (!window_->isActiveWindow()) {
             return;
-        }
-        if (announce_window_) {
-            announce_window_ = false;
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-            QAccessible::State active;
-            active.active = true;
-            QAccessibleStateChangeEvent activated(window_, active);
-            QAccessible::updateAccessibility(&activated);
-            if (QWidget *focus = window_->focusWidget()) {
-                QAccessibleEvent focused(focus, QAccessible::Focus);
-                QAccessible::updateAccessibility(&focused);
-            }
-#endif
         }
         for (const QString &text : std::as_const(texts_)) {
             SayToScreenReader(window_, text);
@@ -82,18 +70,10 @@ private:
     }
 
     QWidget *window_;
-    bool announce_window_ = false;
     QStringList texts_;
 };
 
 }  // namespace
-
-void AnnounceWindowOnceActive(QWidget *window) {
-    if (window == nullptr) {
-        return;
-    }
-    PendingSpeech::Of(window).AnnounceWindow();
-}
 
 void SayOnceActive(QWidget *window, const QString &text) {
     if (window == nullptr) {
