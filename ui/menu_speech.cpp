@@ -5,8 +5,10 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -41,11 +43,23 @@ void SayMenuName(QMenuBar *bar, const QMenu *menu) {
     SayToScreenReader(bar, MenuReachedSentence(*menu));
 }
 
-// Calls LEFT when the keyboard's focus leaves the menu bar for the window
-// (not for one of its menus).
-class BarLeft final : public QObject {
+// The keyboard on the menu bar. Once the focus goes back from the bar to
+// the window (not to one of its menus), LEFT is called. And the focus does
+// go back: Qt's bar keeps it after Alt+F, Escape, Alt+F, Escape, Escape,
+// with nothing highlighted, where the keys would reach no box; here it is
+// given back to the widget that had it before the bar.
+class BarKeyboard final : public QObject {
 public:
-    BarLeft(QMenuBar *bar, std::function<void()> left) : QObject(bar), left_(std::move(left)) {}
+    BarKeyboard(QMenuBar *bar, std::function<void()> left)
+        : QObject(bar), bar_(bar), left_(std::move(left)) {
+        bar->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+            if (now == bar_ && old != nullptr && old->window() == bar_->window() &&
+                !bar_->isAncestorOf(old)) {
+                before_ = old;
+            }
+        });
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
@@ -53,11 +67,23 @@ protected:
             static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
             left_();
         }
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            // Once the bar has handled the key.
+            QTimer::singleShot(0, this, [this] {
+                if (bar_->hasFocus() && bar_->activeAction() == nullptr &&
+                    QApplication::activePopupWidget() == nullptr && before_ != nullptr) {
+                    before_->setFocus(Qt::MenuBarFocusReason);
+                }
+            });
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    QMenuBar *bar_;
     std::function<void()> left_;
+    QPointer<QWidget> before_;
 };
 
 }  // namespace
@@ -122,7 +148,7 @@ void KeepMenusSpoken(QMenuBar *bar) {
     }
     // Once the keyboard has left the bar, what was named there is
     // forgotten: Alt or F10 names the menu again.
-    bar->installEventFilter(new BarLeft(bar, [named] { *named = nullptr; }));
+    new BarKeyboard(bar, [named] { *named = nullptr; });
     // An entry of the bar highlighted with nothing highlighted in its menu
     // (F10 opens the menu so; Escape closes it) is a menu too.
     QObject::connect(bar, &QMenuBar::hovered, bar, [bar, named](QAction *entry) {

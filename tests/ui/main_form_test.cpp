@@ -401,6 +401,31 @@ private slots:
         QCOMPARE(Box("txtPlayer1HP")->text(), QString());  // the key typed nothing
     }
 
+    // Escape from the menu, then from the bar: the keys reach the box they
+    // came from again, however often the menu was opened meanwhile.
+    void escapeLeavesTheMenuBarForTheBox_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::newRow("Alt+F, Escape, Escape")
+            << QList<int>{Qt::Key_F, Qt::Key_Escape, Qt::Key_Escape};
+        QTest::newRow("Alt+F, Escape, Alt+F, Escape, Escape")
+            << QList<int>{Qt::Key_F, Qt::Key_Escape, Qt::Key_F, Qt::Key_Escape, Qt::Key_Escape};
+    }
+    void escapeLeavesTheMenuBarForTheBox() {
+        QFETCH(QList<int>, keys);
+        Box("txtPlayer1HP")->setFocus();
+        for (const int key : keys) {
+            QWidget *target = QApplication::activePopupWidget() != nullptr
+                                  ? QApplication::activePopupWidget()
+                                  : QApplication::focusWidget();
+            QTest::keyClick(target, static_cast<Qt::Key>(key),
+                            key == Qt::Key_F ? Qt::AltModifier : Qt::NoModifier);
+            QCoreApplication::processEvents();
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), Box("txtPlayer1HP"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+        QCOMPARE(Box("txtPlayer1HP")->text(), QStringLiteral("7"));
+    }
+
     void disabledSaveCantBeChosen() {
         const std::string name = PutSaveState({{"Beans", 1}, {"Player1HP", 1}, {"Player2HP", 1}});
         const std::vector<std::uint8_t> before = files_.Bytes(name);
