@@ -26,8 +26,10 @@ public:
     }
 
     static PendingSpeech &Of(QWidget *window) {
-        auto *speech = window->findChild<PendingSpeech *>(kSpeechName, Qt::FindDirectChildrenOnly);
-        return speech != nullptr ? *speech : *new PendingSpeech(window);
+        // Known by its name: to Qt's meta-object system it is a plain QObject.
+        QObject *speech = window->findChild<QObject *>(kSpeechName, Qt::FindDirectChildrenOnly);
+        return speech != nullptr ? *static_cast<PendingSpeech *>(speech)
+                                 : *new PendingSpeech(window);
     }
 
     void Say(const QString &text) {
