@@ -112,9 +112,15 @@ private:
         Press(menu, key);
         QVERIFY(!menu->isVisible());  // the press chose it
     }
+    // The pointer moves onto ITEM, as a hand moves it, and clicks: a menu
+    // takes no click where the pointer has not moved since it opened.
     void ClickOn(const char *item) {
         QMenu *menu = MenuAt(item);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(Action(item)).center());
+        const QPoint at = menu->actionGeometry(Action(item)).center();
+        for (int step = 8; step >= 0; --step) {
+            QTest::mouseMove(menu, at + QPoint(step * 3, 0));
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, {}, at);
     }
     void LoadGame() {
         std::vector<std::uint8_t> bytes = MakeSaveStateBytes(kShortestStateSize);
