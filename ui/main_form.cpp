@@ -282,8 +282,15 @@ void MainForm::CreateMenus() {
     // the others.
     auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     f10->setObjectName(QStringLiteral("menuBarKey"));
-    connect(f10, &QShortcut::activated, this,
-            [this, mnu_file] { menuBar()->setActiveAction(mnu_file->menuAction()); });
+    // The bar takes the keyboard's focus first, as it does for Alt+F:
+    // otherwise, going on to the next menu, Qt hands the focus back to the
+    // window's focus widget in between, and a screen reader says that
+    // widget ("Save state values.") before the new menu's entry. The focus
+    // comes back from the bar once no menu is open (menu_speech.h).
+    connect(f10, &QShortcut::activated, this, [this, mnu_file] {
+        menuBar()->setFocus(Qt::MenuBarFocusReason);
+        menuBar()->setActiveAction(mnu_file->menuAction());
+    });
     KeepMenusSpoken(menuBar());
 }
 

@@ -45,9 +45,10 @@ void SayMenuName(QMenuBar *bar, const QMenu *menu) {
 
 // The keyboard on the menu bar. Once the focus goes back from the bar to
 // the window (not to one of its menus), LEFT is called. And the focus does
-// go back: Qt's bar keeps it after Alt+F, Escape, Alt+F, Escape, Escape,
-// with nothing highlighted, where the keys would reach no box; here it is
-// given back to the widget that had it before the bar.
+// go back, once no menu is open or highlighted: Qt's bar keeps it after
+// Alt+F, Escape, Alt+F, Escape, Escape, and after a menu opened with the
+// bar focused (F10), where the keys would reach no box; here it is given
+// back to the widget that had it before the bar.
 class BarKeyboard final : public QObject {
 public:
     BarKeyboard(QMenuBar *bar, std::function<void()> left)
@@ -69,15 +70,20 @@ protected:
         }
         if (event->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-            // Once the bar has handled the key.
-            QTimer::singleShot(0, this, [this] {
-                if (bar_->hasFocus() && bar_->activeAction() == nullptr &&
-                    QApplication::activePopupWidget() == nullptr && before_ != nullptr) {
-                    before_->setFocus(Qt::MenuBarFocusReason);
-                }
-            });
+            GiveFocusBackSoon();
         }
         return QObject::eventFilter(watched, event);
+    }
+
+public:
+    // Once the bar and its menus have handled what closed one of them.
+    void GiveFocusBackSoon() {
+        QTimer::singleShot(0, this, [this] {
+            if (bar_->hasFocus() && bar_->activeAction() == nullptr &&
+                QApplication::activePopupWidget() == nullptr && before_ != nullptr) {
+                before_->setFocus(Qt::MenuBarFocusReason);
+            }
+        });
     }
 
 private:
@@ -148,7 +154,12 @@ void KeepMenusSpoken(QMenuBar *bar) {
     }
     // Once the keyboard has left the bar, what was named there is
     // forgotten: Alt or F10 names the menu again.
-    new BarKeyboard(bar, [named] { *named = nullptr; });
+    auto *keyboard = new BarKeyboard(bar, [named] { *named = nullptr; });
+    for (QAction *entry : bar->actions()) {
+        if (QMenu *menu = entry->menu()) {
+            QObject::connect(menu, &QMenu::aboutToHide, keyboard, &BarKeyboard::GiveFocusBackSoon);
+        }
+    }
     // An entry of the bar highlighted with nothing highlighted in its menu
     // (F10 opens the menu so; Escape closes it) is a menu too.
     QObject::connect(bar, &QMenuBar::hovered, bar, [bar, named](QAction *entry) {

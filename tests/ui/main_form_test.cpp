@@ -401,14 +401,20 @@ private slots:
         QCOMPARE(Box("txtPlayer1HP")->text(), QString());  // the key typed nothing
     }
 
-    // Escape from the menu, then from the bar: the keys reach the box they
-    // came from again, however often the menu was opened meanwhile.
+    // Escape from the menu, then from the bar, or a command chosen there:
+    // the keys reach the box they came from again, however the menu was
+    // opened.
     void escapeLeavesTheMenuBarForTheBox_data() {
         QTest::addColumn<QList<int>>("keys");
         QTest::newRow("Alt+F, Escape, Escape")
             << QList<int>{Qt::Key_F, Qt::Key_Escape, Qt::Key_Escape};
         QTest::newRow("Alt+F, Escape, Alt+F, Escape, Escape")
             << QList<int>{Qt::Key_F, Qt::Key_Escape, Qt::Key_F, Qt::Key_Escape, Qt::Key_Escape};
+        QTest::newRow("F10, Right, Escape, Escape")
+            << QList<int>{Qt::Key_F10, Qt::Key_Right, Qt::Key_Escape, Qt::Key_Escape};
+        // A command chosen from the menu that F10 opened.
+        QTest::newRow("F10, Down, Return")
+            << QList<int>{Qt::Key_F10, Qt::Key_Down, Qt::Key_Return};
     }
     void escapeLeavesTheMenuBarForTheBox() {
         QFETCH(QList<int>, keys);

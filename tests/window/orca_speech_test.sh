@@ -116,6 +116,18 @@ expect_said() {
 start_editor "$editor"
 expect_said 0 "the window" "Korvane - Quellmark"
 
+step "F10 and Right from the picture: the Help menu, without the picture in between"
+at=$(mark)
+keys F10
+expect_said "$at" F10 "File" "File menu"
+sleep 0.5
+at=$(mark)
+keys Right
+expect_said "$at" Right "About" "Help menu"
+! said_in_order "$at" "Save state values" ||
+    fail "the picture was said between the menus: $(speech "$at" | paste -sd '|')"
+keys Escape Escape
+
 step "Tab into a box that holds 1234: its name, its whole value, its range"
 keys Tab ctrl+a
 type_text "1234"
