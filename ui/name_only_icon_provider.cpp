@@ -4,11 +4,15 @@
 #include "name_only_icon_provider.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QObject>
+#include <QStringList>
 #include <QStyle>
 #include <memory>
+
+#include "open_file_dialog_adapter.h"
 
 namespace korvane {
 namespace {
@@ -26,31 +30,117 @@ private:
     std::unique_ptr<NameOnlyIconProvider> provider_;
 };
 
+// "*.tar.gz": a pattern that reads nothing of a name but a suffix.
+bool IsPlainSuffix(const QString &pattern) {
+    static const QRegularExpression plain_suffix(QStringLiteral("^\\*\\.[^*?\\[\\]]+$"));
+    return plain_suffix.match(pattern).hasMatch();
+}
+
+// One expression for a list of patterns, matched without regard to case,
+// which catches every name that one of them catches.
+QRegularExpression AnyOf(const QStringList &patterns) {
+    QStringList expressions;
+    for (const QString &pattern : patterns) {
+        expressions << QRegularExpression::wildcardToRegularExpression(
+            pattern, QRegularExpression::UnanchoredWildcardConversion);
+    }
+    if (expressions.isEmpty()) {
+        return QRegularExpression(QStringLiteral("(?!)"));  // matches nothing
+    }
+    return QRegularExpression(QStringLiteral("^(?:%1)$").arg(expressions.join(QLatin1Char('|'))),
+                              QRegularExpression::CaseInsensitiveOption);
+}
+
 }  // namespace
 
 NameOnlyIconProvider::NameOnlyIconProvider()
     : file_(QApplication::style()->standardIcon(QStyle::SP_FileIcon)),
-      file_link_(QApplication::style()->standardIcon(QStyle::SP_FileLinkIcon)) {}
+      file_link_(QApplication::style()->standardIcon(QStyle::SP_FileLinkIcon)),
+      // As the dialog's filter matches them: without regard to case.
+      save_state_names_(AnyOf({QLatin1String(OpenFileDialogAdapter::kSaveStatePatterns)})) {}
+
+QString NameOnlyIconProvider::SaveStateDescription() {
+    //: The Open dialog's Type column for a save state, as the desktop's
+    //: file type describes one.
+    return QCoreApplication::translate("korvane::OpenFileDialog", "ZSNES save state");
+}
 
 QIcon NameOnlyIconProvider::icon(const QFileInfo &info) const {
     if (!info.isFile()) {
         // Folders, drives and the like: Qt tells them by their metadata.
         return QFileIconProvider::icon(info);
     }
-    const QMimeType type = types_.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
-    QIcon themed = QIcon::fromTheme(type.iconName());
-    if (!themed.isNull()) {
-        return themed;
+    const Shown shown = ShownFor(info);
+    if (!shown.themed.isNull()) {
+        return shown.themed;
     }
     return info.isSymLink() ? file_link_ : file_;
 }
 
 QString NameOnlyIconProvider::type(const QFileInfo &info) const {
+    if (info.isDir()) {
+        // Qt's own word ("Folder") is in English for most languages, and in
+        // others not the desktop's ("Verzeichnis" where files say "Ordner").
+        const QMutexLocker lock(&mutex_);
+        if (folder_.isEmpty()) {
+            folder_ = types_.mimeTypeForName(QStringLiteral("inode/directory")).comment();
+        }
+        return folder_;
+    }
     if (!info.isFile()) {
         return QFileIconProvider::type(info);
     }
-    const QMimeType type = types_.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
-    return type.comment().isEmpty() ? type.name() : type.comment();
+    return ShownFor(info).type;
+}
+
+NameOnlyIconProvider::Shown NameOnlyIconProvider::ShownFor(const QFileInfo &info) const {
+    const QString name = info.fileName();
+    const QMutexLocker lock(&mutex_);
+    if (save_state_names_.match(name).hasMatch()) {
+        if (save_state_.type.isEmpty()) {
+            const QMimeType type =
+                types_.mimeTypeForName(QStringLiteral("application/x-zsnes-save-state"));
+            save_state_ = {QIcon::fromTheme(
+                               type.isValid() ? type.iconName()
+                                              : QStringLiteral("application-x-zsnes-save-state")),
+                           SaveStateDescription()};
+        }
+        return save_state_;
+    }
+    LearnPatterns();
+    if (whole_name_patterns_.match(name).hasMatch()) {
+        return ShownForType(types_.mimeTypeForFile(info, QMimeDatabase::MatchExtension));
+    }
+    // A name without a dot has no suffix: it is its own key.
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    const QString suffixes = dot < 0 ? name : name.mid(dot);
+    auto found = by_suffixes_.constFind(suffixes);
+    if (found == by_suffixes_.constEnd()) {
+        found = by_suffixes_.insert(
+            suffixes, ShownForType(types_.mimeTypeForFile(info, QMimeDatabase::MatchExtension)));
+    }
+    return *found;
+}
+
+NameOnlyIconProvider::Shown NameOnlyIconProvider::ShownForType(const QMimeType &type) const {
+    return {QIcon::fromTheme(type.iconName()),
+            type.comment().isEmpty() ? type.name() : type.comment()};
+}
+
+void NameOnlyIconProvider::LearnPatterns() const {
+    if (patterns_learnt_) {
+        return;
+    }
+    patterns_learnt_ = true;
+    QStringList whole_name;
+    for (const QMimeType &type : types_.allMimeTypes()) {
+        for (const QString &pattern : type.globPatterns()) {
+            if (!IsPlainSuffix(pattern)) {
+                whole_name << pattern;
+            }
+        }
+    }
+    whole_name_patterns_ = AnyOf(whole_name);
 }
 
 void ListByNameOnly(QFileDialog *dialog) {

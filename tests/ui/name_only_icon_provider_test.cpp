@@ -15,10 +15,14 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "name_only_icon_provider.h"
+#include "shipped_languages.h"
+#include "translations.h"
 
 using namespace korvane;
+using korvane::testing::ShippedLanguages;
 
 namespace {
 
@@ -68,24 +72,32 @@ class NameOnlyIconProviderTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The icons are what Qt's own dialog shows. So is the Type column where
+    // the name tells the type, but for a name that the dialog's filter
+    // shows, which is a save state, and a folder, which is named as the
+    // desktop's files name one.
     void looksAsQtsOwn_data() {
         QTest::addColumn<QString>("name");
-        for (const char *name :
-             {"state.zs1", "notes.txt", "shot.png", "backups", "link.zs1", "link-to-backups"}) {
-            QTest::newRow(name) << QString::fromLatin1(name);
-        }
+        QTest::addColumn<QString>("type");
+        const QString folder =
+            QMimeDatabase().mimeTypeForName(QStringLiteral("inode/directory")).comment();
+        const QString state = NameOnlyIconProvider::SaveStateDescription();
+        QTest::newRow("state.zs1") << "state.zs1" << state;
+        QTest::newRow("link.zs1") << "link.zs1" << state;
+        QTest::newRow("notes.txt") << "notes.txt" << QString();
+        QTest::newRow("shot.png") << "shot.png" << QString();
+        QTest::newRow("backups") << "backups" << folder;
+        QTest::newRow("link-to-backups") << "link-to-backups" << folder;
     }
-
-    // Where the name tells the type, the icon and the Type column are what
-    // Qt's own dialog shows.
     void looksAsQtsOwn() {
         QFETCH(QString, name);
+        QFETCH(QString, type);
         Folder folder;
         const QFileInfo info(folder.Path(name.toLatin1().constData()));
         const QFileIconProvider qts;
         const NameOnlyIconProvider ours;
         QCOMPARE(IconImage(ours.icon(info)), IconImage(qts.icon(info)));
-        QCOMPARE(ours.type(info), qts.type(info));
+        QCOMPARE(ours.type(info), type.isEmpty() ? qts.type(info) : type);
         QVERIFY(!ours.icon(info).isNull());
         QVERIFY(!ours.type(info).isEmpty());
     }
@@ -95,10 +107,66 @@ private slots:
     void theNameTellsTheType() {
         Folder folder;
         const QFileInfo info(folder.Path("text-named-as-state.zs1"));
-        const QMimeType by_name =
-            QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
-        QCOMPARE(NameOnlyIconProvider().type(info), by_name.comment());
-        QVERIFY(QFileIconProvider().type(info) != by_name.comment());  // Qt's reads it
+        QCOMPARE(NameOnlyIconProvider().type(info), NameOnlyIconProvider::SaveStateDescription());
+        QVERIFY(QFileIconProvider().type(info) != NameOnlyIconProvider::SaveStateDescription());
+    }
+
+    // One lookup serves every name that the database can't tell apart. Asked
+    // in this order, a type kept for a shorter suffix, for the suffix in
+    // another case, or for a suffix where the whole name counts, would be
+    // shown for the second name of a pair.
+    void namesThatDifferWhereTheDatabaseLooksAreToldApart() {
+        const QList<QPair<const char *, const char *>> pairs = {
+            {"song.gz", "backup.tar.gz"},     // the longest suffix wins
+            {"main.c", "main.C"},             // C, then C++: case counts
+            {"notes.txt", "CMakeLists.txt"},  // a whole name
+            {"build.in", "Makefile.in"},      // a name's beginning
+            {"x.out", "gmon.out"},
+        };
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const NameOnlyIconProvider ours;
+        const QMimeDatabase types;
+        for (const auto &[first, second] : pairs) {
+            for (const char *name : {first, second}) {
+                const QString path = dir.filePath(QString::fromLatin1(name));
+                QVERIFY(WriteFile(path, "x\n"));
+                const QFileInfo info(path);
+                QCOMPARE(ours.type(info),
+                         types.mimeTypeForFile(info, QMimeDatabase::MatchExtension).comment());
+            }
+            // The pair is one that the database tells apart.
+            QVERIFY2(types.mimeTypeForFile(dir.filePath(QString::fromLatin1(first)),
+                                           QMimeDatabase::MatchExtension) !=
+                         types.mimeTypeForFile(dir.filePath(QString::fromLatin1(second)),
+                                               QMimeDatabase::MatchExtension),
+                     second);
+        }
+    }
+
+    // In each shipped language, a save state and a folder are described in
+    // that language, as the program's translation and the desktop's files
+    // have them; German as a sample.
+    void describedInTheUsersLanguage() {
+        Folder folder;
+        const QFileInfo state(folder.Path("state.zs1"));
+        const QFileInfo backups(folder.Path("backups"));
+        const QString english_state = NameOnlyIconProvider().type(state);
+        const QString english_folder = NameOnlyIconProvider().type(backups);
+        for (const QString &language : ShippedLanguages()) {
+            const auto translations = std::make_unique<Translations>(
+                QLocale(language), QStringList{QStringLiteral(KORVANE_TRANSLATIONS_DIR)},
+                Translations::QtFolders());
+            translations->Install();
+            const NameOnlyIconProvider ours;
+            QVERIFY2(ours.type(state) != english_state, qPrintable(language));
+            QVERIFY2(ours.type(backups) != english_folder, qPrintable(language));
+            if (language == QLatin1String("de")) {
+                QCOMPARE(ours.type(state), QStringLiteral("ZSNES-Speicherstand"));
+                QCOMPARE(ours.type(backups), QStringLiteral("Ordner"));
+            }
+        }
+        Translations(QLocale::c(), {}, {}).Install();
     }
 
     // The dialog's own listing takes the provider: its Type column, for the

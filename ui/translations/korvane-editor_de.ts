@@ -369,6 +369,11 @@
         <extracomment>The patterns in parentheses stay as they are.</extracomment>
         <translation>ZSNES-Speicherstand (*.zs*)</translation>
     </message>
+    <message>
+        <source>ZSNES save state</source>
+        <extracomment>The Open dialog&apos;s Type column for a save state, as the desktop&apos;s file type describes one.</extracomment>
+        <translation>ZSNES-Speicherstand</translation>
+    </message>
 </context>
 <context>
     <name>korvane::PlatformFailure</name>

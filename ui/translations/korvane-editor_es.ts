@@ -369,6 +369,11 @@
         <extracomment>The patterns in parentheses stay as they are.</extracomment>
         <translation>Estado guardado de ZSNES (*.zs*)</translation>
     </message>
+    <message>
+        <source>ZSNES save state</source>
+        <extracomment>The Open dialog&apos;s Type column for a save state, as the desktop&apos;s file type describes one.</extracomment>
+        <translation>estado guardado de ZSNES</translation>
+    </message>
 </context>
 <context>
     <name>korvane::PlatformFailure</name>

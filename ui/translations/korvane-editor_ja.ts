@@ -367,6 +367,11 @@
         <extracomment>The patterns in parentheses stay as they are.</extracomment>
         <translation>ZSNES セーブステート (*.zs*)</translation>
     </message>
+    <message>
+        <source>ZSNES save state</source>
+        <extracomment>The Open dialog&apos;s Type column for a save state, as the desktop&apos;s file type describes one.</extracomment>
+        <translation>ZSNES セーブステート</translation>
+    </message>
 </context>
 <context>
     <name>korvane::PlatformFailure</name>
