@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
@@ -104,8 +105,31 @@ OpenFileDialogAdapter::~OpenFileDialogAdapter() {
 }
 
 std::optional<std::string> OpenFileDialogAdapter::AskForSaveState() {
+    // The folder of the file chosen last, and its name to select, where the
+    // dialog can show them (see below); Qt's own choice of a folder before
+    // any file was chosen.
+    QString folder;
+    QString selected;
+    if (!file_name_.empty()) {
+        const QFileInfo chosen(FromCoreFileName(file_name_));
+        // Qt's dialog takes every name as text. A name that is not, such as
+        // bytes that are not UTF-8, would be selected as its twin with
+        // "\uFFFD" in their place, and Enter would load that other file:
+        // only its folder is shown, and no name is selected.
+        const std::string chosen_folder = FolderOf(file_name_);
+        if (TurnsBackInto(file_name_) || chosen_folder.empty() || TurnsBackInto(chosen_folder)) {
+            folder = chosen.absolutePath();
+        }
+        if (TurnsBackInto(file_name_)) {
+            selected = chosen.fileName();
+        }
+    }
     if (!dialog_) {
-        dialog_ = new QFileDialog(owner_);
+        // Made in that folder: made without one, it would list the working
+        // folder (or the one in Qt's shared settings) first, for nothing.
+        // Qt's model asks for icons and types only of the rows it shows,
+        // once the dialog is shown: the icon provider is in place by then.
+        dialog_ = new QFileDialog(owner_, QString(), folder);
         ListByNameOnly(dialog_);
         dialog_->setObjectName(QStringLiteral("ComDlg"));
         dialog_->setAcceptMode(QFileDialog::AcceptOpen);
@@ -114,22 +138,13 @@ std::optional<std::string> OpenFileDialogAdapter::AskForSaveState() {
     }
     dialog_->setWindowTitle(Title());
     dialog_->setNameFilters({Filter()});
-    if (!file_name_.empty()) {
-        const QFileInfo chosen(FromCoreFileName(file_name_));
-        if (TurnsBackInto(file_name_)) {
-            dialog_->setDirectory(chosen.absolutePath());
-            dialog_->selectFile(chosen.fileName());
-        } else {
-            // Qt's dialog takes every name as text. A name that is not, such
-            // as bytes that are not UTF-8, would be selected as its twin
-            // with "\uFFFD" in their place, and Enter would load that other
-            // file: only its folder is shown, and no name is selected.
-            const std::string folder = FolderOf(file_name_);
-            if (folder.empty() || TurnsBackInto(folder)) {
-                dialog_->setDirectory(chosen.absolutePath());
-            }
-            SelectNothing(dialog_);
-        }
+    if (!folder.isEmpty() && QDir(folder) != dialog_->directory()) {
+        dialog_->setDirectory(folder);
+    }
+    if (!selected.isEmpty()) {
+        dialog_->selectFile(selected);
+    } else if (!file_name_.empty()) {
+        SelectNothing(dialog_);
     }
     const bool accepted = dialog_->exec() == QDialog::Accepted;
     // A dialog that is only hidden keeps its file name's completion list

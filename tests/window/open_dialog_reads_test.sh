@@ -5,7 +5,8 @@
 # metadata alone: under strace, it opens none of the states that it lists,
 # neither in the folder it opens in nor in one whose path is typed into its
 # name box (where the completion lists it). Only the Load opens the state
-# it loads, once. Nothing here is timed.
+# it loads, once. It lists no folder but those: not the working folder,
+# before it moves to the folder of the state loaded. Nothing here is timed.
 set -euo pipefail
 editor=$(realpath "$1")
 
@@ -22,6 +23,8 @@ for name in one two three; do
     make_save_state "$more/$name.zs2"
 done
 printf 'Beans before the boss\n' >"$saves/notes.txt"
+# The working folder, full of what the dialog never shows.
+for i in $(seq 1 50); do : >"$work/elsewhere/entry$i.txt"; done
 listed=("$saves"/*.zs1 "$saves/notes.txt" "$more"/*.zs2)
 
 dialog_title="Open a Korvane - Quellmark .zs\\* file"
@@ -45,6 +48,10 @@ step "the dialog lists the folder of the state loaded"
 menu l
 wait_for has_window "$dialog_title" || fail "no Open dialog"
 wait_for all_looked_at "$saves"/*.zs1 || fail "the dialog did not list $saves"
+# The working folder was neither opened nor its entries looked at.
+[ -z "$(calls_on openat "$work/elsewhere")" ] ||
+    fail "the dialog listed the working folder: $(calls_on openat "$work/elsewhere")"
+! looked_at "$work/elsewhere/entry1.txt" || fail "the dialog looked at the working folder's entries"
 step "the name box completes a typed path in another folder"
 type_text "$more/t"
 wait_for all_looked_at "$more"/*.zs2 || fail "the name box did not list $more"
