@@ -11,8 +11,16 @@
 //   open_dialog_bench STATE ENTRIES
 // STATE is a save state of the folder, loaded first; ENTRIES is how many
 // rows the folder's listing has once it is complete.
+//   open_dialog_bench --bare FOLDER ENTRIES
+// The same for a bare QFileDialog made in FOLDER, as any Qt program makes
+// one, from its making until the listing is complete.
+//   open_dialog_bench --limit FOLDER
+// What the listing can't do without: the folder's names read, each entry's
+// metadata asked for, and the names sorted; prints its milliseconds.
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QAbstractItemView>
 #include <QAction>
@@ -23,7 +31,11 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "core_file_name.h"
 #include "main_form.h"
@@ -97,12 +109,60 @@ private:
     bool done_ = false;
 };
 
+// Reads FOLDER's names, asks for each entry's metadata and sorts the names:
+// the milliseconds it took.
+int ListingLimit(const char *folder) {
+    const auto start = std::chrono::steady_clock::now();
+    DIR *dir = ::opendir(folder);
+    if (dir == nullptr) {
+        std::perror(folder);
+        return 1;
+    }
+    std::vector<std::string> names;
+    struct stat st {};
+    while (const dirent *entry = ::readdir(dir)) {
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0) {
+            names.emplace_back(entry->d_name);
+        }
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count();
+    std::printf("%.2f %zu\n", ms, names.size());
+    return 0;
+}
+
+// A bare QFileDialog made in FOLDER, shown until its listing is complete.
+int BareDialog(const QString &folder, int entries) {
+    QElapsedTimer clock;
+    ListingWatch watch(folder, entries, clock);
+    qApp->installEventFilter(&watch);
+    clock.start();
+    QFileDialog dialog(nullptr, QString(), folder);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(QStringLiteral("ZSNES Save State (*.zs*)"));
+    dialog.exec();
+    return watch.Done() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[]) {
+    if (argc == 3 && std::string(argv[1]) == "--limit") {
+        return ListingLimit(argv[2]);
+    }
     QApplication app(argc, argv);
+    if (argc == 4 && std::string(argv[1]) == "--bare") {
+        return BareDialog(QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath(),
+                          QString::fromLocal8Bit(argv[3]).toInt());
+    }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: open_dialog_bench STATE ENTRIES\n");
+        std::fprintf(stderr,
+                     "usage: open_dialog_bench STATE ENTRIES\n"
+                     "       open_dialog_bench --bare FOLDER ENTRIES\n"
+                     "       open_dialog_bench --limit FOLDER\n");
         return 2;
     }
     const QString state = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();

@@ -8,8 +8,19 @@
 #   read    bytes of the states' content that the process read, and how
 #           many of them it opened, from File > Load until the listing is
 #           complete (strace; the Load that set the folder is not counted)
+#   calls   the system calls per entry, from File > Load until the
+#           listing is complete (strace, every call of every thread)
 #   ms      the median time from File > Load until the listing is
 #           complete, of RUNS runs without strace, and per 1000 entries
+#   bare    the same for a bare QFileDialog made in the folder, as any Qt
+#           program makes one (its own icons and types, which read the
+#           states), from its making on
+#   limit   what the listing can't do without: the names read, each
+#           entry's metadata asked for, the names sorted
+# and the editor's time against each. The three take turns in each run.
+# Then a first Load from a working folder of the largest size, of a state
+# in a folder of the smallest, against the same from an empty one: the
+# dialog lists only the folder it opens in.
 # It measures only; it never fails on the figures.
 #   bench/open_dialog_bench.sh [BUILD_DIR] [RUNS] [SIZE...]
 set -euo pipefail
@@ -61,8 +72,18 @@ content_read() {
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "-"}'; }
+# calls_between LOG: the system calls between the Load's mark and the
+# listing's.
+calls_between() {
+    awk 'index($0, "korvane-bench-load") {counting = 1; next}
+         index($0, "korvane-bench-listed") {counting = 0}
+         counting && /^[0-9]+ +[a-z_0-9]+\(/ {n++}
+         END {print n + 0}' "$1"
+}
 
-printf '%8s %14s %12s %10s %14s\n' entries "bytes read" "files opened" "ms" "ms per 1000"
+printf '%8s %12s %8s %9s %9s %9s %9s %9s %8s %8s\n' entries "bytes read" opened \
+    "calls/ent" ms "ms/1000" "bare ms" "limit ms" "x bare" "x limit"
 for size in "${sizes[@]}"; do
     folder="$work/states-$size"
     make_states "$folder" "$size"
@@ -70,11 +91,49 @@ for size in "${sizes[@]}"; do
     strace -f -qq -y -e trace=openat,read,pread64 -o "$work/strace-$size.log" \
         "$bench" "$first" "$size" >/dev/null
     read -r bytes opened < <(content_read "$work/strace-$size.log" "$folder")
+    strace -f -qq -o "$work/calls-$size.log" "$bench" "$first" "$size" >/dev/null
+    calls=$(calls_between "$work/calls-$size.log")
     : >"$work/times-$size.txt"
+    : >"$work/bare-$size.txt"
+    : >"$work/limit-$size.txt"
     for _ in $(seq "$runs"); do
         "$bench" "$first" "$size" | cut -d' ' -f1 >>"$work/times-$size.txt"
+        # A bare dialog stores its folder in Qt's shared settings as it
+        # goes, which the editor's dialog would then list first: its own.
+        XDG_CONFIG_HOME="$work/bare-config" "$bench" --bare "$folder" "$size" | cut -d' ' -f1 \
+            >>"$work/bare-$size.txt"
+        "$bench" --limit "$folder" | cut -d' ' -f1 >>"$work/limit-$size.txt"
     done
     ms=$(median <"$work/times-$size.txt")
-    printf '%8s %14s %12s %10s %14s\n' "$size" "$bytes" "$opened" "$ms" \
-        "$(awk -v ms="$ms" -v n="$size" 'BEGIN {printf "%.1f", ms * 1000 / n}')"
+    bare=$(median <"$work/bare-$size.txt")
+    limit=$(median <"$work/limit-$size.txt")
+    printf '%8s %12s %8s %9s %9s %9s %9s %9s %8s %8s\n' "$size" "$bytes" "$opened" \
+        "$(ratio "$calls" "$size")" "$ms" \
+        "$(awk -v ms="$ms" -v n="$size" 'BEGIN {printf "%.1f", ms * 1000 / n}')" \
+        "$bare" "$limit" "$(ratio "$ms" "$bare")" "$(ratio "$ms" "$limit")"
 done
+
+# The first Load from a large working folder, against one from an empty
+# working folder; whether the working folder was listed at all.
+if [ ${#sizes[@]} -ge 2 ]; then
+    small=${sizes[0]}
+    large=${sizes[${#sizes[@]} - 1]}
+    first=$(printf '%s/state-%05d.zs1' "$work/states-$small" 0)
+    : >"$work/from-empty.txt"
+    : >"$work/from-large.txt"
+    for _ in $(seq "$runs"); do
+        (cd "$work/empty" && "$bench" "$first" "$small") | cut -d' ' -f1 >>"$work/from-empty.txt"
+        (cd "$work/states-$large" && "$bench" "$first" "$small") | cut -d' ' -f1 \
+            >>"$work/from-large.txt"
+    done
+    (cd "$work/states-$large" &&
+        strace -f -qq -e trace=openat -o "$work/working.log" "$bench" "$first" "$small" >/dev/null)
+    listed=no
+    grep -F "\"$work/states-$large\"" "$work/working.log" | grep -q O_DIRECTORY && listed=yes
+    from_empty=$(median <"$work/from-empty.txt")
+    from_large=$(median <"$work/from-large.txt")
+    echo
+    echo "first Load of a folder of $small, working folder empty: $from_empty ms;" \
+        "working folder of $large: $from_large ms ($(ratio "$from_large" "$from_empty")x);" \
+        "the working folder listed: $listed"
+fi

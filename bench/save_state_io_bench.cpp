@@ -4,11 +4,14 @@
 // Load's and Save's calls (ReadSaveStateFields, and WriteSaveStateFieldsOver
 // with the check of the file and its fields) against a baseline that makes
 // the same system calls by hand, on a file of a save state's size and on a
-// sparse file of 4 GiB: the cost must not grow with the file. The editor's
-// call and the baseline's take turns on one file, in alternating order, and
-// each write puts other values into the fields than the last one did: a
-// flush of bytes that changed nothing, or of a file whose times did not
-// move, is nearly free, and would flatter whichever side got it.
+// sparse file of 4 GiB: the cost must not grow with the file. Beside them,
+// for the reader only, the fewest calls that move the bytes (open, the
+// reads or the writes, for Save the flush, close): how far the checks
+// before writing stand from the disk's own cost. The three take turns on
+// one file, each first in turn, and each write puts other values into the
+// fields than the last one did: a flush of bytes that changed nothing, or
+// of a file whose times did not move, is nearly free, and would flatter
+// whichever side got it.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -101,6 +104,23 @@ void BaselineSave(const std::string &name, const korvane::FileIdentity &expected
     }
 }
 
+// The fewest calls that read the fields, and that write them to the disk.
+void FewestRead(const std::string &name, unsigned char out[5]) {
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::pread(fd, out, 1, 10000) != 1 || ::pread(fd, out + 1, 2, 267923) != 2 ||
+        ::pread(fd, out + 3, 2, 268179) != 2 || ::close(fd) != 0) {
+        std::abort();
+    }
+}
+
+void FewestSave(const std::string &name, const Bytes &in) {
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0 || ::pwrite(fd, in.data(), 1, 10000) != 1 || ::pwrite(fd, &in[1], 2, 267923) != 2 ||
+        ::pwrite(fd, &in[3], 2, 268179) != 2 || ::fsync(fd) != 0 || ::close(fd) != 0) {
+        std::abort();
+    }
+}
+
 // Save as the editor makes it: over the file that was loaded, while it holds
 // the values that were loaded.
 void EditorSave(const std::string &name, const korvane::FileIdentity &file,
@@ -121,35 +141,47 @@ double Median(std::vector<double> &times) {
     return *middle;
 }
 
-// Runs `editor` and `baseline` once each per iteration, the editor first in
-// every other one, and reports the median time of each call, in
-// microseconds, and their ratio.
-template <typename Editor, typename Baseline>
-void Interleaved(benchmark::State &state, Editor editor, Baseline baseline) {
+// Runs `editor`, `baseline` and `fewest` once each per iteration, each of
+// them first in turn, and reports the median time of each call, in
+// microseconds, and the editor's against each of the others.
+template <typename Editor, typename Baseline, typename Fewest>
+void Interleaved(benchmark::State &state, Editor editor, Baseline baseline, Fewest fewest) {
     using Clock = std::chrono::steady_clock;
-    std::vector<double> editor_times;
-    std::vector<double> baseline_times;
-    const auto timed = [](auto call, std::vector<double> &times) {
+    std::array<std::vector<double>, 3> times;
+    const auto timed = [&times](std::size_t which, auto call) {
         const auto start = Clock::now();
         call();
-        times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        times[which].push_back(
+            std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     };
-    bool editor_first = true;
-    for (auto _ : state) {
-        if (editor_first) {
-            timed(editor, editor_times);
-            timed(baseline, baseline_times);
-        } else {
-            timed(baseline, baseline_times);
-            timed(editor, editor_times);
+    const auto run = [&](std::size_t which) {
+        switch (which) {
+            case 0:
+                timed(0, editor);
+                break;
+            case 1:
+                timed(1, baseline);
+                break;
+            default:
+                timed(2, fewest);
+                break;
         }
-        editor_first = !editor_first;
+    };
+    std::size_t first = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            run((first + i) % 3);
+        }
+        first = (first + 1) % 3;
     }
-    const double editor_us = Median(editor_times);
-    const double baseline_us = Median(baseline_times);
+    const double editor_us = Median(times[0]);
+    const double baseline_us = Median(times[1]);
+    const double fewest_us = Median(times[2]);
     state.counters["editor_us"] = editor_us;
     state.counters["baseline_us"] = baseline_us;
+    state.counters["fewest_us"] = fewest_us;
     state.counters["ratio"] = baseline_us > 0 ? editor_us / baseline_us : 0;
+    state.counters["ratio_fewest"] = fewest_us > 0 ? editor_us / fewest_us : 0;
 }
 
 void BM_Load(benchmark::State &state) {
@@ -159,6 +191,10 @@ void BM_Load(benchmark::State &state) {
         state, [&] { benchmark::DoNotOptimize(korvane::ReadSaveStateFields(name)); },
         [&] {
             BaselineRead(name, bytes);
+            benchmark::DoNotOptimize(bytes);
+        },
+        [&] {
+            FewestRead(name, bytes);
             benchmark::DoNotOptimize(bytes);
         });
 }
@@ -180,6 +216,10 @@ void BM_Save(benchmark::State &state) {
         },
         [&] {
             BaselineSave(name, file, FieldBytes(values[held]), FieldBytes(values[1 - held]));
+            held = 1 - held;
+        },
+        [&] {
+            FewestSave(name, FieldBytes(values[1 - held]));
             held = 1 - held;
         });
 }
@@ -227,14 +267,15 @@ int main(int argc, char **argv) {
     std::filesystem::remove_all(dir);
 
     auto &c = reporter.counters;
-    std::printf("\n%-6s %-14s %12s %12s %8s\n", "call", "file", "editor us", "baseline us",
-                "ratio");
+    std::printf("\n%-6s %-14s %12s %12s %8s %10s %8s\n", "call", "file", "editor us",
+                "baseline us", "ratio", "fewest us", "ratio");
     for (const char *call : {"Load", "Save"}) {
         for (const auto &[arg, label] : {std::pair{"0", "268181 bytes"}, {"1", "4 GiB sparse"}}) {
             const std::string name = std::string("BM_") + call + "/" + arg;
             if (c.contains(name)) {
-                std::printf("%-6s %-14s %12.2f %12.2f %8.3f\n", call, label, c[name]["editor_us"],
-                            c[name]["baseline_us"], c[name]["ratio"]);
+                std::printf("%-6s %-14s %12.2f %12.2f %8.3f %10.2f %8.3f\n", call, label,
+                            c[name]["editor_us"], c[name]["baseline_us"], c[name]["ratio"],
+                            c[name]["fewest_us"], c[name]["ratio_fewest"]);
             }
         }
     }

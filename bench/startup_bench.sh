@@ -9,7 +9,8 @@
 # (C.UTF-8 unless given; de_DE.UTF-8 has the editor load its German
 # translation and Qt's). Only the programs get it: the script's own
 # figures are written as in C.UTF-8, the session's locale, in every
-# language.
+# language. The minimal program loads Qt's translation and shows the
+# editor's words in that language too, so that both draw the same script.
 #   bench/startup_bench.sh [BUILD_DIR] [RUNS] [LANGUAGE]
 set -euo pipefail
 build=$(realpath "${1:-build}")
@@ -35,7 +36,8 @@ exec 4<"$work/maps"
 measure() {
     local program=$1 line start mapped
     start=$EPOCHREALTIME
-    /usr/bin/time -f %M -o "$work/rss" env LANG="$language" "$program" >/dev/null 2>&1 &
+    /usr/bin/time -f %M -o "$work/rss" env LANG="$language" \
+        KORVANE_MINIMAL_TRANSLATIONS="$build/ui/translations" "$program" >/dev/null 2>&1 &
     local pid=$!
     while read -r -u 4 line; do
         if [[ $line == MapNotify* ]]; then
