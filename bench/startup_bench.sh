@@ -11,11 +11,15 @@
 # figures are written as in C.UTF-8, the session's locale, in every
 # language. The minimal program loads Qt's translation and shows the
 # editor's words in that language too, so that both draw the same script.
-#   bench/startup_bench.sh [BUILD_DIR] [RUNS] [LANGUAGE]
+# With "file" as FILE, the editor is started with a save state named on its
+# command line, which it loads once its window is up (the minimal program
+# has none to load).
+#   bench/startup_bench.sh [BUILD_DIR] [RUNS] [LANGUAGE] [file]
 set -euo pipefail
 build=$(realpath "${1:-build}")
 runs=${2:-20}
 language=${3:-C.UTF-8}
+with_file=${4:-}
 editor="$build/ui/korvane-editor"
 minimal="$build/bench/minimal_window"
 for program in "$editor" "$minimal"; do
@@ -32,12 +36,19 @@ xev -root -event substructure >"$work/maps" &
 korvane_pids+=($!)
 exec 4<"$work/maps"
 
+# A state to name on the editor's command line.
+state="$work/state.zs1"
+printf 'ZSNES Save State File V0.6\x1a\x3c' >"$state"
+truncate -s 268181 "$state"
+
 # One start: prints "milliseconds peak-kilobytes".
 measure() {
-    local program=$1 line start mapped
+    local program=$1 line start mapped arguments=()
+    [ "$program" != "$editor" ] || [ "$with_file" != file ] || arguments=("$state")
     start=$EPOCHREALTIME
     /usr/bin/time -f %M -o "$work/rss" env LANG="$language" \
-        KORVANE_MINIMAL_TRANSLATIONS="$build/ui/translations" "$program" >/dev/null 2>&1 &
+        KORVANE_MINIMAL_TRANSLATIONS="$build/ui/translations" "$program" "${arguments[@]}" \
+        >/dev/null 2>&1 &
     local pid=$!
     while read -r -u 4 line; do
         if [[ $line == MapNotify* ]]; then
