@@ -4,8 +4,10 @@
 #include "appearance.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
+#include <QStringList>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -35,15 +37,35 @@ QHash<QString, QIcon> &ArtworkIcons() {
     return icons;
 }
 
+// The faces of the dialog font that the system has, in the order of
+// preference, looked up once. Where MS Sans Serif is missing, a face of
+// Arial's metrics comes nearest to its narrow letters; the desktop's
+// sans-serif comes last. A missing face is left out: for each script that
+// a text needs and a face lacks, Qt asks the system for that face's
+// fallbacks (a sort of every face that fontconfig knows, some 2.5 million
+// instructions each, eleven of them for the Japanese window), only to go
+// on to the next face of the list. The window draws the same either way.
+const QStringList &DialogFamilies() {
+    static const QStringList families = [] {
+        const QStringList preferred = {
+            QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+            QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")};
+        QStringList present;
+        for (const QString &family : preferred) {
+            if (QFontDatabase::hasFamily(family)) {
+                present << family;
+            }
+        }
+        return present.isEmpty() ? preferred : present;
+    }();
+    return families;
+}
+
 }  // namespace
 
 QFont DialogFont(qreal point_size, bool bold) {
     QFont font;
-    // Where MS Sans Serif is missing, a face of Arial's metrics comes
-    // nearest to its narrow letters; the desktop's sans-serif comes last.
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                      QStringLiteral("Arial")});
+    font.setFamilies(DialogFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(point_size);
     font.setBold(bold);
