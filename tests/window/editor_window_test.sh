@@ -42,9 +42,7 @@ step "File > Load with the keyboard, the path typed into the Open dialog"
 menu l
 wait_for has_window "Open a Korvane - Quellmark .zs\\* file" || fail "no Open dialog"
 sleep 0.5
-type_text "$state"
-keys Return
-wait_for no_window "Open a Korvane - Quellmark .zs\\* file" || fail "the Open dialog stayed open"
+open_in_dialog "Open a Korvane - Quellmark .zs\\* file" "$state"
 
 step "typing into the fields, then File > Save"
 type_the_fields

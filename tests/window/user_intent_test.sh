@@ -29,9 +29,7 @@ load_through_dialog() {  # FILE
     menu l
     wait_for has_window "$dialog_title" || fail "no Open dialog"
     sleep 0.5
-    type_text "$1"
-    keys Return
-    wait_for no_window "$dialog_title" || fail "the Open dialog stayed open"
+    open_in_dialog "$dialog_title" "$1"
 }
 # A question or a message: a second window of the editor's title.
 two_windows() { [ "$(windows_named "$main_title")" -ge 2 ]; }

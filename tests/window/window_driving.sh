@@ -48,6 +48,19 @@ type_text() {
     sleep 0.3
 }
 
+# open_in_dialog TITLE FILE: types FILE's path into the Open dialog named
+# TITLE and presses Return, which closes it. A path typed whole has the
+# name box's completion list come up, later on a busy machine; a Return
+# that reaches the list only closes the list, and the dialog takes a
+# second one.
+open_in_dialog() {
+    type_text "$2"
+    keys Return
+    retry 30 no_window "$1" && return 0
+    keys Return
+    wait_for no_window "$1" || fail "the Open dialog stayed open"
+}
+
 # start_editor COMMAND...: starts the editor, waits for its main window and
 # activates it; sets $editor_pid and $main_window.
 start_editor() {
