@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QObject>
 #include <QStringList>
 #include <QStyle>
@@ -51,6 +52,23 @@ QRegularExpression AnyOf(const QStringList &patterns) {
                               QRegularExpression::CaseInsensitiveOption);
 }
 
+// A folder as the desktop's files describe one, in the user's language:
+// Qt's own word ("Folder") is English in most of the shipped languages,
+// and in German not the desktop's ("Verzeichnis" where files say
+// "Ordner"). Where the desktop's files have no word in the user's language
+// either (French on Debian 13), the program's own.
+QString FolderDescription(const QMimeDatabase &types) {
+    const QString desktops = types.mimeTypeForName(QStringLiteral("inode/directory")).comment();
+    const QLocale::Language language = QLocale().language();
+    if (language != QLocale::English && language != QLocale::C &&
+        desktops.compare(QLatin1String("folder"), Qt::CaseInsensitive) == 0) {
+        //: The Open dialog's Type column for a folder, where the desktop has
+        //: no word of its own in the user's language.
+        return QCoreApplication::translate("korvane::OpenFileDialog", "folder");
+    }
+    return desktops;
+}
+
 }  // namespace
 
 NameOnlyIconProvider::NameOnlyIconProvider()
@@ -79,11 +97,9 @@ QIcon NameOnlyIconProvider::icon(const QFileInfo &info) const {
 
 QString NameOnlyIconProvider::type(const QFileInfo &info) const {
     if (info.isDir()) {
-        // Qt's own word ("Folder") is in English for most languages, and in
-        // others not the desktop's ("Verzeichnis" where files say "Ordner").
         const QMutexLocker lock(&mutex_);
         if (folder_.isEmpty()) {
-            folder_ = types_.mimeTypeForName(QStringLiteral("inode/directory")).comment();
+            folder_ = FolderDescription(types_);
         }
         return folder_;
     }

@@ -374,6 +374,11 @@
         <extracomment>The Open dialog&apos;s Type column for a save state, as the desktop&apos;s file type describes one.</extracomment>
         <translation>sauvegarde instantanée ZSNES</translation>
     </message>
+    <message>
+        <source>folder</source>
+        <extracomment>The Open dialog&apos;s Type column for a folder, where the desktop has no word of its own in the user&apos;s language.</extracomment>
+        <translation>dossier</translation>
+    </message>
 </context>
 <context>
     <name>korvane::PlatformFailure</name>
