@@ -58,7 +58,7 @@ QRegularExpression AnyOf(const QStringList &patterns) {
 // "Ordner"). Where the desktop's files have no word in the user's language
 // either (French on Debian 13), the program's own.
 QString FolderDescription(const QMimeDatabase &types) {
-    const QString desktops = types.mimeTypeForName(QStringLiteral("inode/directory")).comment();
+    QString desktops = types.mimeTypeForName(QStringLiteral("inode/directory")).comment();
     const QLocale::Language language = QLocale().language();
     if (language != QLocale::English && language != QLocale::C &&
         desktops.compare(QLatin1String("folder"), Qt::CaseInsensitive) == 0) {
