@@ -134,7 +134,10 @@ step "a file named on the command line, its name beyond ASCII, is loaded and sav
 named="$work/saves/Spielstand äöü セーブ.zs1"
 make_save_state "$named"
 cp "$named" "$work/named-original"
-start_editor run_exe "$(windows_path "$named")"
+# Behind one of Qt's options, which Qt takes out of argv: the name that it
+# leaves is read from the wide command line, where argv holds "?" for
+# what the ANSI code page lacks.
+start_editor run_exe -platform windows "$(windows_path "$named")"
 sleep 1
 type_the_fields
 menu s
