@@ -30,7 +30,7 @@ public:
 };
 
 // Modal message boxes, which word the message in the user's language and
-// show it as its kind says.
+// show it with the icon of what it is.
 class MessageDialog {
 public:
     virtual ~MessageDialog() = default;

@@ -444,13 +444,13 @@ TEST_F(EditorSessionTest, AFailedSaveTellsWhatTheFileHoldsAndTheNextSaveChecksIt
 
     ASSERT_EQ(messages.shown.size(), 1u);
     const EditorMessage &failed = messages.shown[0];
-    EXPECT_EQ(failed.problem, SaveStateProblem::Kind::kWriteFailed);
-    EXPECT_TRUE(failed.fields_known);
+    EXPECT_EQ(failed.problem.kind, SaveStateProblem::Kind::kWriteFailed);
+    EXPECT_TRUE(failed.problem.left.values_known);
     FieldWrites expected{};
     expected[FieldIndex("Beans")] = FieldWrite::kSaved;
     expected[FieldIndex("Player1HP")] = FieldWrite::kNotSaved;
     expected[FieldIndex("Player2HP")] = FieldWrite::kNotSaved;
-    EXPECT_EQ(failed.fields, expected);
+    EXPECT_EQ(failed.problem.fields, expected);
     EXPECT_FALSE(failed.nothing_saved);
     EXPECT_EQ(Stored(name, "Beans"), 9);
     EXPECT_EQ(Stored(name, "Player1HP"), 4);
@@ -577,8 +577,8 @@ TEST_F(EditorSessionTest, FailedLoadIsReportedAndLeavesTheEditorAsItWas) {
     LoadFile("/saves/short.zs1");
 
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].kind, EditorMessage::Kind::kProblem);
-    EXPECT_EQ(messages.shown[0].problem, SaveStateProblem::Kind::kTooShort);
+    EXPECT_EQ(messages.shown[0].subject, EditorMessage::Subject::kSaveState);
+    EXPECT_EQ(messages.shown[0].problem.kind, SaveStateProblem::Kind::kTooShort);
     EXPECT_EQ(messages.shown[0].command, FileCommand::kLoad);
     EXPECT_EQ(messages.shown[0].file_name, "/saves/short.zs1");
     EXPECT_EQ(Texts(), Shown({{"Beans", "3"}, {"Player1HP", "4"}, {"Player2HP", "5"}}));
@@ -654,7 +654,7 @@ TEST_F(EditorSessionTest, OpenGivesTheMessagesThatLoadGives) {
 
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0], from_load);
-        EXPECT_EQ(messages.shown[0].kind, EditorMessage::Kind::kProblem);
+        EXPECT_EQ(messages.shown[0].subject, EditorMessage::Subject::kSaveState);
         EXPECT_FALSE(save_item.enabled);
         EXPECT_EQ(Texts(), Empty());
     }
@@ -676,7 +676,7 @@ TEST_F(EditorSessionTest, FailedSaveIsReportedAndSaveStaysEnabled) {
     session.Save();
 
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].problem, SaveStateProblem::Kind::kWriteFailed);
+    EXPECT_EQ(messages.shown[0].problem.kind, SaveStateProblem::Kind::kWriteFailed);
     EXPECT_EQ(messages.shown[0].command, FileCommand::kSave);
     EXPECT_FALSE(messages.shown[0].nothing_saved);
     EXPECT_TRUE(save_item.enabled);
