@@ -8,12 +8,10 @@
 namespace korvane {
 namespace {
 
-using Kind = EditorMessage::Kind;
 using Subject = EditorMessage::Subject;
 
-EditorMessage About(Kind kind, Subject subject, const std::string &file_name) {
+EditorMessage About(Subject subject, const std::string &file_name) {
     EditorMessage message;
-    message.kind = kind;
     message.subject = subject;
     message.file_name = file_name;
     return message;
@@ -22,30 +20,20 @@ EditorMessage About(Kind kind, Subject subject, const std::string &file_name) {
 }  // namespace
 
 EditorMessage NoFileMessage() {
-    return About(Kind::kNotice, Subject::kNoFile, {});
+    return About(Subject::kNoFile, {});
 }
 
 EditorMessage ProblemMessage(const SaveStateProblem &problem, FileCommand command) {
     using Problem = SaveStateProblem::Kind;
-    EditorMessage message = About(Kind::kProblem, Subject::kSaveState, problem.file_name);
-    message.problem = problem.kind;
+    EditorMessage message = About(Subject::kSaveState, problem.file_name);
+    message.problem = problem;
     message.command = command;
-    message.detail = problem.system_reason;
-    if (problem.kind == Problem::kArchive) {
-        message.archive_format = problem.archive_format;
-    }
-    if (problem.kind == Problem::kTooShort) {
-        message.size = problem.size;
-        message.least_size = kMinimumSaveStateSize;
-    }
     // Every problem but a failed write stops a Save before its first byte;
     // a failed write may still have written nothing.
     const bool written_in_part =
         problem.kind == Problem::kWriteFailed || problem.kind == Problem::kCutWhileSaving;
     if (command == FileCommand::kSave && written_in_part) {
-        message.fields_known = problem.left.values_known;
-        message.fields = problem.fields;
-        message.nothing_saved = message.fields_known &&
+        message.nothing_saved = problem.left.values_known &&
                                 std::ranges::count(problem.fields, FieldWrite::kSaved) == 0 &&
                                 std::ranges::count(problem.fields, FieldWrite::kNotSaved) > 0;
     } else {
@@ -55,22 +43,21 @@ EditorMessage ProblemMessage(const SaveStateProblem &problem, FileCommand comman
 }
 
 EditorMessage OtherComputerMessage(const std::string &address) {
-    return About(Kind::kProblem, Subject::kOtherComputer, address);
+    return About(Subject::kOtherComputer, address);
 }
 
 EditorMessage OutOfRangeMessage(const std::string &file_name) {
-    return About(Kind::kProblem, Subject::kOutOfRange, file_name);
+    return About(Subject::kOutOfRange, file_name);
 }
 
 EditorMessage NoHeaderQuestion(const std::string &file_name) {
-    EditorMessage message = About(Kind::kQuestion, Subject::kNoHeader, file_name);
+    EditorMessage message = About(Subject::kNoHeader, file_name);
     message.byte_count = kFieldByteCount;
     return message;
 }
 
 EditorMessage ChangedFileQuestion(const std::string &file_name, SaveCheck check) {
-    return About(Kind::kQuestion,
-                 check == SaveCheck::kOtherFile ? Subject::kOtherFile : Subject::kChanged,
+    return About(check == SaveCheck::kOtherFile ? Subject::kOtherFile : Subject::kChanged,
                  file_name);
 }
 

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "save_state_io.h"
@@ -14,17 +13,15 @@ namespace korvane {
 // Save that stopped before writing says that nothing was saved.
 enum class FileCommand { kLoad, kSave };
 
-// What the editor tells the user in a message box, as its kind, its
-// subject and their data: the window words it in the user's language.
+// What the editor tells the user in a message box, as its subject and the
+// subject's data: the window words it in the user's language, and shows it
+// with the icon of what it is (a question is asked with MessageDialog::Ask).
 struct EditorMessage {
-    // How the window shows it: a problem with a warning and a notice with
-    // information, each with one OK button; a question asks Yes or No.
-    enum class Kind { kProblem, kNotice, kQuestion };
     enum class Subject {
-        // Load found no file's name: the one joking message (a notice).
+        // Load found no file's name: the one joking message, a notice.
         kNoFile,
-        // A save state that a Load or a Save couldn't use (a problem):
-        // `problem` says what kept it from use.
+        // A save state that a Load or a Save couldn't use: `problem` says
+        // what kept it from use.
         kSaveState,
         // A file dropped from another computer's folder (file://host/...).
         kOtherComputer,
@@ -40,29 +37,16 @@ struct EditorMessage {
         kChanged,
     };
 
-    Kind kind = Kind::kNotice;
     Subject subject = Subject::kNoFile;
     // The file's name or dropped address, as the user gave it.
     std::string file_name;
 
     // kSaveState: what went wrong, and in which command.
-    SaveStateProblem::Kind problem = SaveStateProblem::Kind::kOpenFailed;
+    SaveStateProblem problem;
     FileCommand command = FileCommand::kLoad;
-    // The system's reason (kOpenFailed, kReadFailed, kWriteFailed).
-    std::string detail;
-    // kArchive: the archive's or compressed file's format.
-    ArchiveFormat archive_format;
-    // kTooShort: the file's size and the least that a save state has.
-    std::uint64_t size = 0;
-    std::int64_t least_size = 0;
     // A Save that stopped before its first byte says so, as does one whose
     // writes all failed.
     bool nothing_saved = false;
-    // kWriteFailed and kCutWhileSaving: whether the fields could be read back
-    // after the failure, and what each holds of the value meant for it, in
-    // the field table's order.
-    bool fields_known = false;
-    FieldWrites fields{};
 
     // kNoHeader: how many bytes Save would change.
     int byte_count = 0;

@@ -30,7 +30,7 @@ public:
 };
 
 // Modal message boxes, which word the message in the user's language and
-// show it as its kind says.
+// show it with the icon of what it is.
 class MessageDialog {
 public:
     virtual ~MessageDialog() = default;
@@ -43,18 +43,13 @@ public:
     virtual bool Ask(const EditorMessage &question) = 0;
 };
 
-class MenuItem {
-public:
-    virtual ~MenuItem() = default;
-
-    virtual void SetEnabled(bool enabled) = 0;
-};
-
-// What the main window shows of the session beyond its boxes and menu.
+// What the main window shows of the session beyond its boxes.
 class EditorWindow {
 public:
     virtual ~EditorWindow() = default;
 
+    // Whether File > Save can be chosen, by mouse or by access key.
+    virtual void SetSaveEnabled(bool enabled) = 0;
     // Whether a box holds a value other than the one that the file holds,
     // as far as the editor knows: unsaved edits.
     virtual void SetModified(bool modified) = 0;

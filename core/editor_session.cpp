@@ -67,8 +67,8 @@ void EditorSession::LoadNamed(const std::string &file_name) {
     // Save enabled only if an earlier Load succeeded, and aimed at the file
     // that Load read. Otherwise Save would write the texts of another file,
     // or empty ones, into a file the user never saw.
-    ports_.save.SetEnabled(true);
-    const auto restore = [this] { ports_.save.SetEnabled(!loaded_file_name_.empty()); };
+    ports_.window.SetSaveEnabled(true);
+    const auto restore = [this] { ports_.window.SetSaveEnabled(!loaded_file_name_.empty()); };
     SaveStateContents contents;
     try {
         contents = ReadSaveState(files_, file_name);

@@ -18,11 +18,10 @@
 namespace korvane {
 
 // What the main window gives the commands to work on: its text boxes, one
-// per field in the field table's order, its Save menu item, the window
-// itself, and the desktop's dialogs.
+// per field in the field table's order, the window itself, and the
+// desktop's dialogs.
 struct EditorPorts {
     std::array<std::reference_wrapper<TextBox>, kFieldCount> fields;
-    MenuItem &save;
     OpenFileDialog &open_dialog;
     MessageDialog &messages;
     EditorWindow &window;

@@ -55,8 +55,11 @@ file(CONFIGURE OUTPUT "${KORVANE_PO_BUILD_DIR}/LINGUAS" CONTENT "${linguas}")
 # TEMPLATE with the translations of every language; MODE is --desktop or
 # --xml.
 function(korvane_translate_desktop_file mode template output)
+    # msgfmt makes no folder, and only Ninja makes the outputs' folders.
+    get_filename_component(folder "${output}" DIRECTORY)
     add_custom_command(
         OUTPUT "${output}"
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${folder}"
         COMMAND ${KORVANE_MSGFMT_COMMAND} ${mode} "--template=${template}"
                 -d "${KORVANE_PO_BUILD_DIR}" -o "${output}"
         DEPENDS "${template}" ${KORVANE_PO_FILES} "${KORVANE_PO_BUILD_DIR}/LINGUAS"

@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <utility>
 
 #include "core_file_name.h"
@@ -22,51 +22,9 @@
 
 namespace korvane {
 
-// What Qt's application objects take out of argv, by the Qt 6 sources and
-// documentation; tests/window/qt_options_test.sh shows each on the
-// platform named here, so that one a Qt release drops is noticed.
-const std::vector<QtOption> &QtOptions() {
-    using enum QtOption::Platform;
-    static const std::vector<QtOption> options = {
-        {"platform", true, kEvery},
-        {"platformpluginpath", true, kEvery},
-        {"platformtheme", true, kEvery},
-        {"plugin", true, kEvery},
-        {"qwindowgeometry", true, kEvery},
-        {"qwindowtitle", true, kEvery},
-        {"qwindowicon", true, kEvery},
-        {"session", true, kEvery},
-        {"style", true, kEvery},
-        {"stylesheet", true, kEvery},
-        {"qmljsdebugger", true, kEvery},
-        {"reverse", false, kEvery},
-        {"widgetcount", false, kEvery},
-        {"testability", false, kEvery},
-        {"geometry", true, kX11},
-        {"title", true, kX11},
-        {"icon", true, kX11},
-        {"display", true, kX11},
-        {"name", true, kX11},
-        {"visual", true, kX11},
-        {"nograb", false, kX11},
-        {"dograb", false, kX11},
-        {"dialogs", true, kWindows},
-        {"fontengine", true, kWindows},
-        {"darkmode", true, kWindows},
-    };
-    return options;
-}
-
 namespace {
 
 constexpr char kProgramName[] = "korvane-editor";
-
-// A stand-in for an argument that may be a file's name, so that the parser,
-// which takes text, never needs its bytes: the argument's index behind a
-// character that no option begins with.
-QString Placeholder(std::size_t index) {
-    return QChar(0x1) + QString::number(index);
-}
 
 // The name made absolute against the working folder; none when a relative
 // name has no working folder to be taken from (it was removed), where "/"
@@ -87,32 +45,69 @@ std::optional<std::string> Absolute(const std::string &name) {
 #endif
 }
 
-}  // namespace
-
-std::vector<std::string> ProgramArguments(int argc, char *argv[]) {
+// An entry of argv as the core takes a name: its bytes, on Windows read in
+// the ANSI code page.
+std::string FromArgv(const char *argument) {
 #ifdef Q_OS_WIN
-    static_cast<void>(argc);
-    static_cast<void>(argv);
-    int count = 0;
-    LPWSTR *wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
-    std::vector<std::string> arguments;
-    for (int i = 1; i < count; ++i) {
-        arguments.push_back(QString::fromWCharArray(wide[i]).toStdString());
-    }
-    ::LocalFree(wide);
-    return arguments;
+    return QString::fromLocal8Bit(argument).toStdString();
 #else
-    return {argv + std::min(argc, 1), argv + argc};
+    return argument;
 #endif
 }
 
-int QtArgumentCount(int argc, char *argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--") == 0) {
-            return i;
-        }
+std::vector<std::string> SystemTexts(int argc, char *argv[]) {
+    std::vector<std::string> texts;
+#ifdef Q_OS_WIN
+    int count = 0;
+    LPWSTR *wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    for (int i = 1; i < count; ++i) {
+        texts.push_back(QString::fromWCharArray(wide[i]).toStdString());
     }
-    return argc;
+    ::LocalFree(wide);
+    if (count == argc) {
+        return texts;
+    }
+    // The C runtime split the line otherwise: argv it is.
+    texts.clear();
+#endif
+    for (int i = 1; i < argc; ++i) {
+        texts.push_back(FromArgv(argv[i]));
+    }
+    return texts;
+}
+
+bool IsOption(const std::string &argument) {
+    return argument.size() > 1 && argument.front() == '-';
+}
+
+}  // namespace
+
+ProgramArguments::ProgramArguments(int argc, char *argv[])
+    : ProgramArguments(argc, argv, SystemTexts(argc, argv)) {}
+
+ProgramArguments::ProgramArguments(int argc, char *argv[], std::vector<std::string> texts)
+    : given_(argv, argv + argc), texts_(std::move(texts)) {}
+
+int ProgramArguments::QtArgumentCount() const {
+    const auto end = std::ranges::find(texts_, "--");
+    return 1 + static_cast<int>(end - texts_.begin());
+}
+
+std::vector<std::string> ProgramArguments::LeftByQt(int argc, char *argv[]) const {
+    const auto qt_end = given_.begin() + QtArgumentCount();
+    std::vector<std::string> left;
+    auto next = given_.begin() + 1;
+    for (int i = 1; i < argc; ++i) {
+        const auto entry = std::find(next, qt_end, argv[i]);
+        if (entry == qt_end) {
+            left.push_back(FromArgv(argv[i]));  // not one of argv's as given
+            continue;
+        }
+        left.push_back(texts_[static_cast<std::size_t>(entry - given_.begin() - 1)]);
+        next = entry + 1;
+    }
+    left.insert(left.end(), texts_.begin() + (qt_end - given_.begin() - 1), texts_.end());
+    return left;
 }
 
 namespace {
@@ -180,23 +175,30 @@ CommandLine::CommandLine()
     parser_.setApplicationDescription(QCoreApplication::translate(
         "korvane::CommandLine",
         "Edits the Beans and the hit points of a Korvane - Quellmark save state."));
-    // Qt's options are single-dash words: "-reverse" is one option, not -r -e ...
+    // A word after one dash is one option, as Qt's are: "-hv" is no -h -v.
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.addOption(help_);
     parser_.addOption(version_);
-    // Qt's own options are accepted here and left to the application
-    // object; their values are Qt's to check.
-    for (const QtOption &qt : QtOptions()) {
-        QCommandLineOption option(QLatin1String(qt.name), QString(),
-                                  qt.takes_value ? QStringLiteral("value") : QString());
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser_.addOption(option);
-    }
     parser_.addPositionalArgument(
         QCoreApplication::translate("korvane::CommandLine", "file"),
         QCoreApplication::translate("korvane::CommandLine",
                                     "The save state to open, as File > Load would."),
         QCoreApplication::translate("korvane::CommandLine", "[file]"));
+}
+
+CommandLine::Outcome CommandLine::ParseBeforeQt(const std::vector<std::string> &arguments) {
+    const auto end = std::ranges::find(arguments, "--");
+    const auto may_be_qts = [](const std::string &argument) {
+        return argument.size() > 2 && argument[0] == '-' && argument[1] != '-';
+    };
+    if (std::none_of(arguments.begin(), end, may_be_qts)) {
+        return Parse(arguments);
+    }
+    std::vector<std::string> own;
+    std::copy_if(
+        arguments.begin(), end, std::back_inserter(own),
+        [&](const std::string &argument) { return IsOption(argument) && !may_be_qts(argument); });
+    return Parse(own);
 }
 
 CommandLine::Outcome CommandLine::Parse(const std::vector<std::string> &arguments) {
@@ -213,15 +215,23 @@ CommandLine::Outcome CommandLine::Parse(const std::vector<std::string> &argument
             QLatin1Char('\n');
         return Outcome::kUsageError;
     };
-    QStringList texts{program};
+    file_name_.reset();
+    unfound_file_name_.reset();
+    // The parser is given the options alone: a file's name stays the bytes
+    // it came as.
+    QStringList options{program};
+    std::vector<std::string> files;
     bool after_options = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string &argument = arguments[i];
-        const bool option = !after_options && argument.size() > 1 && argument.front() == '-';
-        texts << (option ? QString::fromStdString(argument) : Placeholder(i));
-        after_options = after_options || argument == "--";
+    for (const std::string &argument : arguments) {
+        if (!after_options && argument == "--") {
+            after_options = true;
+        } else if (!after_options && IsOption(argument)) {
+            options << QString::fromStdString(argument);
+        } else {
+            files.push_back(argument);
+        }
     }
-    if (!parser_.parse(texts)) {
+    if (!parser_.parse(options)) {
         return usage_error(parser_.errorText());
     }
     if (parser_.isSet(help_)) {
@@ -230,14 +240,13 @@ CommandLine::Outcome CommandLine::Parse(const std::vector<std::string> &argument
     if (parser_.isSet(version_)) {
         return Outcome::kVersion;
     }
-    const QStringList files = parser_.positionalArguments();
     if (files.size() > 1) {
         return usage_error(QCoreApplication::translate("korvane::CommandLine",
                                                        "one save state at a time, not %1.")
                                .arg(files.size()));
     }
-    if (!files.isEmpty()) {
-        const std::string &name = arguments.at(files.constFirst().mid(1).toULongLong());
+    if (!files.empty()) {
+        const std::string &name = files.front();
         if (name.empty()) {
             file_name_ = std::string();
         } else if (std::optional<std::string> absolute = Absolute(name)) {

@@ -14,37 +14,53 @@ namespace korvane {
 // The program's arguments after its name, each as the bytes of a file name
 // that the core takes: on Linux the bytes the system gave, which need not be
 // UTF-8 (a name is bytes there, and decoding it would name another file); on
-// Windows the UTF-8 of the command line's wide text.
-std::vector<std::string> ProgramArguments(int argc, char *argv[]);
+// Windows the UTF-8 of the command line's wide text, which holds names
+// beyond the ANSI code page that argv can't.
+class ProgramArguments {
+public:
+    ProgramArguments(int argc, char *argv[]);
+    // `texts` stand for argv's entries after the program's name, one each.
+    ProgramArguments(int argc, char *argv[], std::vector<std::string> texts);
 
-// How many of argv's entries the application object may see: those before
-// "--". Qt reads its own options (-reverse, -style, ...) wherever they stand,
-// and after "--" every argument is a file's name.
-int QtArgumentCount(int argc, char *argv[]);
+    const std::vector<std::string> &All() const { return texts_; }
+    // How many of argv's entries the application object may see: the
+    // program's name and those before "--". Qt reads its own options
+    // (-reverse, -style, ...) wherever they stand, and after "--" every
+    // argument is a file's name.
+    int QtArgumentCount() const;
+    // Once the application object has taken its options out of argv's
+    // first QtArgumentCount() entries, leaving `argc`: the arguments that it
+    // left, then "--" and every argument after it. Qt takes entries out and
+    // moves the others forward, so each one left is known by the entry it
+    // was, not by its text: two names beyond the ANSI code page may read
+    // alike in argv.
+    std::vector<std::string> LeftByQt(int argc, char *argv[]) const;
 
-// One of the options that Qt's application objects read from the command
-// line, and the platforms whose Qt takes it.
-struct QtOption {
-    enum class Platform { kEvery, kX11, kWindows };
-    const char *name;
-    bool takes_value;
-    Platform platform;
+private:
+    std::vector<char *> given_;  // argv's entries as given
+    std::vector<std::string> texts_;
 };
 
-// Qt has no public list of its options: this is the program's copy.
-const std::vector<QtOption> &QtOptions();
-
 // The program's command line: at most one save state to open, --help and
-// --version, read before any window or display is opened. Qt's own options
-// (-platform, -style, ...) are accepted here and left to the application
-// object.
+// --version. Qt's own options (-platform, -style, ...) are the application
+// object's, which takes them out of argv; what they leave is read here.
 class CommandLine {
 public:
     enum class Outcome { kRun, kHelp, kVersion, kUsageError };
 
     CommandLine();
 
-    // `arguments` as ProgramArguments gives them.
+    // Before the application object, which opens the display: --help,
+    // --version and a usage error need none. Qt's options are words after
+    // one dash, each perhaps taking the next argument as its value, so
+    // where one may stand only the program's own options are read here
+    // (written with two dashes, or as one dash and one character), and the
+    // files are left to Parse; kRun then names no file. `arguments` as
+    // ProgramArguments::All() gives them.
+    Outcome ParseBeforeQt(const std::vector<std::string> &arguments);
+    // Once the application object has taken its options: `arguments` as
+    // ProgramArguments::LeftByQt() gives them. An option left is one that
+    // neither Qt nor the program knows.
     Outcome Parse(const std::vector<std::string> &arguments);
 
     // kRun: the file to open, as the core takes its name, made absolute

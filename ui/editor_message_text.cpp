@@ -30,11 +30,11 @@ QString Lines(const QStringList &lines) {
 // What a Save that failed once it had begun to write left in the file, as
 // far as the fields could be read back: each field that the Save meant to
 // change by its caption in the window, in the window's order.
-QString WhatWasWritten(const EditorMessage &message) {
-    const auto count = [&message](FieldWrite write) {
-        return std::ranges::count(message.fields, write);
+QString WhatWasWritten(const SaveStateProblem &problem) {
+    const auto count = [&problem](FieldWrite write) {
+        return std::ranges::count(problem.fields, write);
     };
-    if (!message.fields_known) {
+    if (!problem.left.values_known) {
         return QCoreApplication::translate("korvane::EditorMessage",
                                            "The file may not hold the new values.");
     }
@@ -51,7 +51,7 @@ QString WhatWasWritten(const EditorMessage &message) {
     for (const FieldControl &control : kFieldControls) {
         const QString caption =
             QCoreApplication::translate(kFieldControlsContext, control.caption);
-        switch (message.fields[FieldIndex(control.field)]) {
+        switch (problem.fields[FieldIndex(control.field)]) {
             case FieldWrite::kUnchanged:
                 break;
             case FieldWrite::kSaved:
@@ -67,8 +67,8 @@ QString WhatWasWritten(const EditorMessage &message) {
     return Lines(lines);
 }
 
-QString WithWhatWasWritten(const QString &failure, const EditorMessage &message) {
-    const QString written = WhatWasWritten(message);
+QString WithWhatWasWritten(const QString &failure, const SaveStateProblem &problem) {
+    const QString written = WhatWasWritten(problem);
     return written.isEmpty() ? failure : Lines({failure, written});
 }
 
@@ -141,8 +141,9 @@ QString ArchiveText(const QString &name, const ArchiveFormat &format) {
 
 // What kept a save state from use, for the command that met it.
 QString WhatIsWrong(const EditorMessage &message, const QString &name) {
-    const QString detail = QString::fromStdString(message.detail);
-    switch (message.problem) {
+    const SaveStateProblem &problem = message.problem;
+    const QString detail = QString::fromStdString(problem.system_reason);
+    switch (problem.kind) {
         case Problem::kNotFound:
             return QCoreApplication::translate("korvane::EditorMessage",
                                                "The file \"%1\" does not exist.")
@@ -173,7 +174,7 @@ QString WhatIsWrong(const EditorMessage &message, const QString &name) {
                        "\"%1\" is not a regular file, so it can't be a save state.")
                 .arg(name);
         case Problem::kArchive:
-            return ArchiveText(name, message.archive_format);
+            return ArchiveText(name, problem.archive_format);
         case Problem::kTooShort:
             return Lines(
                 {QCoreApplication::translate("korvane::EditorMessage",
@@ -183,8 +184,8 @@ QString WhatIsWrong(const EditorMessage &message, const QString &name) {
                  QCoreApplication::translate("korvane::EditorMessage",
                                              "it is %Ln bytes long, and a save state is at "
                                              "least %2 bytes long.",
-                                             nullptr, Count(message.size))
-                     .arg(QLocale().toString(static_cast<qlonglong>(message.least_size)))});
+                                             nullptr, Count(problem.size))
+                     .arg(QLocale().toString(static_cast<qlonglong>(kMinimumSaveStateSize)))});
         case Problem::kReadFailed:
             return QCoreApplication::translate("korvane::EditorMessage",
                                                "The file \"%1\" could not be read: %2.")
@@ -194,7 +195,7 @@ QString WhatIsWrong(const EditorMessage &message, const QString &name) {
                 QCoreApplication::translate("korvane::EditorMessage",
                                             "Saving into the file \"%1\" failed: %2.")
                     .arg(name, detail),
-                message);
+                problem);
         case Problem::kCutWhileSaving:
             return WithWhatWasWritten(
                 QCoreApplication::translate(
@@ -202,7 +203,7 @@ QString WhatIsWrong(const EditorMessage &message, const QString &name) {
                     "Saving into the file \"%1\" failed: another program cut it short or "
                     "changed its length while it was being saved.")
                     .arg(name),
-                message);
+                problem);
         case Problem::kNulInName:
             return QCoreApplication::translate(
                        "korvane::EditorMessage",

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QAction>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -31,9 +32,12 @@ QString SavedSentence();
 // "Korvane - Quellmark*" while a box holds a value other than the file's.
 class EditorWindowAdapter final : public EditorWindow {
 public:
-    EditorWindowAdapter(QWidget *window, const std::array<FieldBox *, kFieldCount> &boxes)
-        : window_(window), boxes_(boxes) {}
+    EditorWindowAdapter(QWidget *window, const std::array<FieldBox *, kFieldCount> &boxes,
+                        QAction *save)
+        : window_(window), boxes_(boxes), save_(save) {}
 
+    // A disabled action can't be chosen, by mouse or by access key.
+    void SetSaveEnabled(bool enabled) override { save_->setEnabled(enabled); }
     void SetModified(bool modified) override { window_->setWindowModified(modified); }
     void FieldCorrected(std::size_t field) override;
     // Told to a screen reader: "Loaded game.zs1." and "Saved.".
@@ -43,6 +47,7 @@ public:
 private:
     QWidget *window_;
     std::array<FieldBox *, kFieldCount> boxes_;
+    QAction *save_;
 };
 
 }  // namespace korvane

@@ -14,15 +14,10 @@
 
 namespace {
 
-// --help, --version and a usage error, in the user's language: an
-// application object without a display carries the translations, and the
-// command line is read again with them.
-int AnswerOnTerminal(int argc, char *argv[], korvane::Translations &translations) {
-    int core_argc = 1;
-    QCoreApplication core(core_argc, argv);
-    translations.Install();
-    korvane::CommandLine command_line;
-    switch (command_line.Parse(korvane::ProgramArguments(argc, argv))) {
+// The help, the version or a usage error, as the command line asks: on the
+// terminal, or in a message box on Windows. The exit status.
+int Answer(const korvane::CommandLine &command_line, korvane::CommandLine::Outcome outcome) {
+    switch (outcome) {
         case korvane::CommandLine::Outcome::kHelp:
             korvane::ShowCommandLineText(command_line.HelpText(), false);
             return 0;
@@ -37,27 +32,46 @@ int AnswerOnTerminal(int argc, char *argv[], korvane::Translations &translations
     return korvane::CommandLine::kUsageErrorStatus;
 }
 
+// The same before the display, in the user's language: an application
+// object without a display carries the translations, and the command line
+// is read again with them.
+int AnswerWithoutDisplay(const korvane::ProgramArguments &arguments, char *argv[],
+                         korvane::Translations &translations) {
+    int core_argc = 1;
+    QCoreApplication core(core_argc, argv);
+    translations.Install();
+    korvane::CommandLine command_line;
+    return Answer(command_line, command_line.ParseBeforeQt(arguments.All()));
+}
+
 }  // namespace
 
 int main(int argc, char *argv[]) {
     korvane::Translations translations;
-    // The command line is read before anything opens a display: --help,
-    // --version and a usage error answer on the terminal, also where no
-    // window could open. The file's name is kept as the bytes it came as.
-    korvane::CommandLine command_line;
-    if (command_line.Parse(korvane::ProgramArguments(argc, argv)) !=
+    const korvane::ProgramArguments arguments(argc, argv);
+    // --help, --version and a usage error answer on the terminal before
+    // anything opens a display, also where no window could open.
+    if (korvane::CommandLine().ParseBeforeQt(arguments.All()) !=
         korvane::CommandLine::Outcome::kRun) {
-        return AnswerOnTerminal(argc, argv, translations);
+        return AnswerWithoutDisplay(arguments, argv, translations);
     }
     // QApplication opens the display, where Qt aborts if it can open none;
     // the watch turns that into advice. It takes Qt's own options, and sees
     // nothing after "--", which is the file's name.
-    int qt_argc = korvane::QtArgumentCount(argc, argv);
+    int qt_argc = arguments.QtArgumentCount();
     korvane::WatchForPlatformFailure(translations);
     QApplication app(qt_argc, argv);
     korvane::EndPlatformFailureWatch();
     korvane::HintApplicationFont();
     translations.Install();
+    // What Qt left, and what follows "--": the file's name, kept as the
+    // bytes it came as, or an option that neither Qt nor the program knows.
+    korvane::CommandLine command_line;
+    const korvane::CommandLine::Outcome outcome =
+        command_line.Parse(arguments.LeftByQt(qt_argc, argv));
+    if (outcome != korvane::CommandLine::Outcome::kRun) {
+        return Answer(command_line, outcome);
+    }
     korvane::SetApplicationIdentity();
     korvane::MainForm form;
     form.show();

@@ -30,8 +30,6 @@
 #include "field_layout.h"
 #include "file_drop.h"
 #include "menu_speech.h"
-#include "message_dialog_adapter.h"
-#include "open_file_dialog_adapter.h"
 #include "os_file_access.h"
 #include "picture_box.h"
 #include "save_state_field.h"
@@ -40,11 +38,20 @@
 namespace korvane {
 namespace {
 
-// The session's view of the text boxes, in the same order.
+// The text boxes on the fields' line edits, in the same order.
+std::array<TextBoxAdapter, kFieldCount> TextBoxesOn(
+    const std::array<FieldBox *, kFieldCount> &edits) {
+    return [&edits]<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<TextBoxAdapter, kFieldCount>{TextBoxAdapter(edits[I])...};
+    }
+    (std::make_index_sequence<kFieldCount>());
+}
+
+// The session's view of them.
 std::array<std::reference_wrapper<TextBox>, kFieldCount> TextBoxes(
-    const std::array<std::unique_ptr<TextBoxAdapter>, kFieldCount> &boxes) {
+    std::array<TextBoxAdapter, kFieldCount> &boxes) {
     return [&boxes]<std::size_t... I>(std::index_sequence<I...>) {
-        return std::array<std::reference_wrapper<TextBox>, kFieldCount>{*boxes[I]...};
+        return std::array<std::reference_wrapper<TextBox>, kFieldCount>{boxes[I]...};
     }
     (std::make_index_sequence<kFieldCount>());
 }
@@ -56,40 +63,28 @@ MainForm::MainForm(const MainFormPorts &ports, QWidget *parent)
     // dialog, which can't be dragged to another size.
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                              Qt::MSWindowsFixedSizeDialogHint) {
+                              Qt::MSWindowsFixedSizeDialogHint),
+      field_edits_(CreateControls()),
+      mnu_save_(CreateMenus()),
+      messages_(ports.messages != nullptr ? *ports.messages : own_messages_),
+      field_boxes_(TextBoxesOn(field_edits_)),
+      window_(this, field_edits_, mnu_save_),
+      session_(EditorPorts{TextBoxes(field_boxes_),
+                           ports.open_dialog != nullptr ? *ports.open_dialog : own_dialog_,
+                           messages_, window_},
+               ports.files != nullptr ? *ports.files : SystemFileAccess()) {
     setObjectName(QStringLiteral("MainForm"));
     // "[*]" is where Qt shows the modified marker: "Korvane - Quellmark*"
     // while edits are unsaved, the title alone otherwise.
     setWindowTitle(EditorTitle() + QStringLiteral("[*]"));
     setWindowIcon(ProgramIcon());
-    OpenFileDialog *open_dialog = ports.open_dialog;
-    if (open_dialog == nullptr) {
-        own_dialog_ = std::make_unique<OpenFileDialogAdapter>(this);
-        open_dialog = own_dialog_.get();
-    }
-    messages_ = ports.messages;
-    if (messages_ == nullptr) {
-        own_messages_ = std::make_unique<MessageDialogAdapter>(this);
-        messages_ = own_messages_.get();
-    }
-    CreateControls();
-    CreateMenus();
-
-    for (std::size_t i = 0; i < kFieldCount; ++i) {
-        field_boxes_[i] = std::make_unique<TextBoxAdapter>(field_edits_[i]);
-    }
-    save_item_ = std::make_unique<MenuItemAdapter>(mnu_save_);
-    window_ = std::make_unique<EditorWindowAdapter>(this, field_edits_);
-    session_ = std::make_unique<EditorSession>(
-        EditorPorts{TextBoxes(field_boxes_), *save_item_, *open_dialog, *messages_, *window_},
-        ports.files != nullptr ? *ports.files : SystemFileAccess());
 
     // The events, each running one operation. A text box's change event, for
     // the user's edits and for the program's own setText alike, runs its
     // field's rule.
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         connect(field_edits_[i], &QLineEdit::textChanged, this,
-                [this, i] { session_->FieldTextChanged(i); });
+                [this, i] { session_.FieldTextChanged(i); });
     }
 
     // A file dragged onto a text box is a file to open too, not text to
@@ -106,14 +101,14 @@ MainForm::MainForm(const MainFormPorts &ports, QWidget *parent)
 MainForm::~MainForm() = default;
 
 void MainForm::OpenFile(const std::string &file_name) {
-    commands_.Choose([this, file_name] { session_->Open(file_name); });
+    commands_.Choose([this, file_name] { session_.Open(file_name); });
 }
 
 void MainForm::TellFileNotFound(const std::string &file_name) {
     SaveStateProblem problem;
     problem.kind = SaveStateProblem::Kind::kNotFound;
     problem.file_name = file_name;
-    messages_->Show(ProblemMessage(problem, FileCommand::kLoad));
+    messages_.Show(ProblemMessage(problem, FileCommand::kLoad));
 }
 
 void MainForm::dragEnterEvent(QDragEnterEvent *event) {
@@ -138,7 +133,7 @@ void MainForm::dropEvent(QDropEvent *event) {
     if (dropped->file_name) {
         OpenFile(*dropped->file_name);
     } else {
-        messages_->Show(OtherComputerMessage(dropped->other_host_address.toStdString()));
+        messages_.Show(OtherComputerMessage(dropped->other_host_address.toStdString()));
     }
 }
 
@@ -165,7 +160,7 @@ void MainForm::FieldLeft(const QObject *edit, const QFocusEvent &event) {
     }
     const auto *found = std::ranges::find(field_edits_, edit);
     if (found != field_edits_.end()) {
-        session_->FieldLeft(static_cast<std::size_t>(found - field_edits_.begin()));
+        session_.FieldLeft(static_cast<std::size_t>(found - field_edits_.begin()));
     }
 }
 
@@ -188,7 +183,7 @@ bool MainForm::TakeDropOnBox(QEvent *event) {
     return true;
 }
 
-void MainForm::CreateControls() {
+std::array<FieldBox *, kFieldCount> MainForm::CreateControls() {
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("clientArea"));
     client->setFont(DialogFont(8.25));
@@ -226,6 +221,7 @@ void MainForm::CreateControls() {
         }
         labels[i] = label;
     }
+    std::array<FieldBox *, kFieldCount> edits{};
     QWidget *previous = values_area;
     for (const FieldControl &control : kFieldControls) {
         auto *edit = new FieldBox(values_area);
@@ -236,7 +232,7 @@ void MainForm::CreateControls() {
         edit->setAccessibleName(tr(control.caption));
         const SaveStateField &field = kSaveStateFields[FieldIndex(control.field)];
         edit->SetRange(field.minimum, field.maximum);
-        field_edits_[FieldIndex(control.field)] = edit;
+        edits[FieldIndex(control.field)] = edit;
         setTabOrder(previous, edit);
         previous = edit;
     }
@@ -246,15 +242,16 @@ void MainForm::CreateControls() {
 
     // No caret shows until the user clicks or tabs into a box.
     values_area->setFocus();
+    return edits;
 }
 
-void MainForm::CreateMenus() {
+QAction *MainForm::CreateMenus() {
     QMenu *mnu_file = menuBar()->addMenu(tr("&File"));
     mnu_file->setObjectName(QStringLiteral("mnuFile"));
     QAction *mnu_load = mnu_file->addAction(tr("&Load"));
     mnu_load->setObjectName(QStringLiteral("mnuLoad"));
-    mnu_save_ = mnu_file->addAction(tr("&Save"));
-    mnu_save_->setObjectName(QStringLiteral("mnuSave"));
+    QAction *mnu_save = mnu_file->addAction(tr("&Save"));
+    mnu_save->setObjectName(QStringLiteral("mnuSave"));
     QAction *mnu_exit = mnu_file->addAction(tr("E&xit"));
     mnu_exit->setObjectName(QStringLiteral("mnuExit"));
 
@@ -270,8 +267,8 @@ void MainForm::CreateMenus() {
         connect(item, &QAction::triggered, this,
                 [this, run = std::move(run)] { commands_.Choose(run); });
     };
-    command(mnu_load, [this] { session_->Load(); });
-    command(mnu_save_, [this] { session_->Save(); });
+    command(mnu_load, [this] { session_.Load(); });
+    command(mnu_save, [this] { session_.Save(); });
     command(mnu_about, [this] { ShowAboutBox(this); });
     // Leaving the event loop closes every window of the program, the About
     // window too, and saves nothing.
@@ -292,6 +289,7 @@ void MainForm::CreateMenus() {
         menuBar()->setActiveAction(mnu_file->menuAction());
     });
     KeepMenusSpoken(menuBar());
+    return mnu_save;
 }
 
 }  // namespace korvane

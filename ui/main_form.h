@@ -5,13 +5,13 @@
 
 #include <QMainWindow>
 #include <array>
-#include <memory>
 #include <string>
 
 #include "command_runner.h"
 #include "editor_session.h"
 #include "editor_window_adapter.h"
-#include "menu_item_adapter.h"
+#include "message_dialog_adapter.h"
+#include "open_file_dialog_adapter.h"
 #include "save_state_field.h"
 #include "text_box_adapter.h"
 
@@ -66,23 +66,25 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void CreateControls();
-    void CreateMenus();
+    // Each returns what the adapters below are made on: the fields' boxes,
+    // in the field table's order, and File > Save.
+    std::array<FieldBox *, kFieldCount> CreateControls();
+    QAction *CreateMenus();
     // The filter's two concerns: a box left, and a drop on a box.
     void FieldLeft(const QObject *edit, const QFocusEvent &event);
     bool TakeDropOnBox(QEvent *event);
 
-    // The fields' text boxes, in the field table's order.
-    std::array<FieldBox *, kFieldCount> field_edits_{};
-    QAction *mnu_save_ = nullptr;
-
-    std::unique_ptr<OpenFileDialog> own_dialog_;
-    std::unique_ptr<MessageDialog> own_messages_;
-    MessageDialog *messages_ = nullptr;
-    std::array<std::unique_ptr<TextBoxAdapter>, kFieldCount> field_boxes_;
-    std::unique_ptr<MenuItemAdapter> save_item_;
-    std::unique_ptr<EditorWindowAdapter> window_;
-    std::unique_ptr<EditorSession> session_;
+    // Made in this order, each on those before it: the widgets first.
+    std::array<FieldBox *, kFieldCount> field_edits_;
+    QAction *mnu_save_;
+    // The desktop's own Open dialog and message box, where the ports give
+    // none.
+    OpenFileDialogAdapter own_dialog_{this};
+    MessageDialogAdapter own_messages_{this};
+    MessageDialog &messages_;
+    std::array<TextBoxAdapter, kFieldCount> field_boxes_;
+    EditorWindowAdapter window_;
+    EditorSession session_;
     CommandRunner commands_{this};
 };
 

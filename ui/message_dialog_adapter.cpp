@@ -13,16 +13,11 @@
 namespace korvane {
 namespace {
 
-QMessageBox::Icon IconOf(EditorMessage::Kind kind) {
-    switch (kind) {
-        case EditorMessage::Kind::kProblem:
-            return QMessageBox::Warning;
-        case EditorMessage::Kind::kNotice:
-            return QMessageBox::Information;
-        case EditorMessage::Kind::kQuestion:
-            return QMessageBox::Question;
-    }
-    return QMessageBox::NoIcon;
+// Every message shown is about something that kept a command from its end,
+// but for the notice that no file was chosen.
+QMessageBox::Icon IconOf(const EditorMessage &message) {
+    return message.subject == EditorMessage::Subject::kNoFile ? QMessageBox::Information
+                                                              : QMessageBox::Warning;
 }
 
 // A name has no spaces to break its line at, so a long one would run the
@@ -54,7 +49,7 @@ void Prepare(QMessageBox &box, const EditorMessage &message) {
 }  // namespace
 
 void MessageDialogAdapter::Show(const EditorMessage &message) {
-    QMessageBox box(IconOf(message.kind), EditorTitle(), {}, QMessageBox::Ok, owner_);
+    QMessageBox box(IconOf(message), EditorTitle(), {}, QMessageBox::Ok, owner_);
     Prepare(box, message);
     // Opened once the key that closed the window before it is up
     // (key_release.h).
@@ -62,7 +57,7 @@ void MessageDialogAdapter::Show(const EditorMessage &message) {
 }
 
 bool MessageDialogAdapter::Ask(const EditorMessage &question) {
-    QMessageBox box(IconOf(question.kind), EditorTitle(), {}, QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(QMessageBox::Question, EditorTitle(), {}, QMessageBox::Yes | QMessageBox::No,
                     owner_);
     Prepare(box, question);
     box.setDefaultButton(QMessageBox::No);

@@ -17,7 +17,8 @@ class MessageDialogAdapter final : public MessageDialog {
 public:
     explicit MessageDialogAdapter(QWidget *owner) : owner_(owner) {}
 
-    // A warning for a problem, information for a notice; one OK button.
+    // Information for the notice that no file was chosen, a warning for any
+    // other message; one OK button.
     void Show(const EditorMessage &message) override;
     // A question box: Yes and No, No the default and Escape's answer.
     bool Ask(const EditorMessage &question) override;

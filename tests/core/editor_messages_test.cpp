@@ -1,11 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Korvane editor developers
 // SPDX-License-Identifier: MIT
 
-// What the user is told of each problem with a save state, for a Load and
-// for a Save: the message and the data that the window words it with (the
-// file's name, what is wrong, and for a Save whether anything was written).
-// The words themselves, in each language, are the window's
-// (tests/ui/editor_message_text_test.cpp).
+// What the core decides of a message beyond the problem it carries: whether
+// it says that nothing was saved. The words of every message, in each
+// language, are the window's (tests/ui/editor_message_text_test.cpp).
 
 #include <gtest/gtest.h>
 
@@ -17,88 +15,56 @@ namespace {
 
 using Kind = SaveStateProblem::Kind;
 
-SaveStateProblem Problem(Kind kind, std::string reason = {}) {
+// A problem, and for a failed write what the fields read back as (none:
+// they could not be read back).
+SaveStateProblem Problem(Kind kind, const std::optional<FieldValues> &fields = {}) {
     SaveStateProblem problem;
     problem.kind = kind;
-    problem.file_name = "/saves/a \"b\".zs1";
-    problem.system_reason = std::move(reason);
+    problem.file_name = "/saves/a.zs1";
+    problem.left.values_known = fields.has_value();
+    for (const auto &[name, write] : fields.value_or(FieldValues{})) {
+        problem.fields.at(FieldIndex(name)) = static_cast<FieldWrite>(write);
+    }
     return problem;
 }
 
-TEST(EditorMessagesTest, EachProblemIsHandedOnWithItsData) {
-    SaveStateProblem archive = Problem(Kind::kArchive);
-    archive.archive_format = {ArchiveKind::kCompressed, "Zstandard"};
-    SaveStateProblem too_short = Problem(Kind::kTooShort);
-    too_short.size = 500;
-    struct Case {
-        SaveStateProblem problem;
-        std::string detail = {};
-        bool written_in_part = false;  // a failed write: the file may be changed
-    };
-    const Case cases[] = {
-        {Problem(Kind::kNotFound)},
-        {Problem(Kind::kAccessDenied)},
-        {Problem(Kind::kIsFolder)},
-        {Problem(Kind::kOpenFailed, "Too many open files"), "Too many open files"},
-        {Problem(Kind::kNotRegular)},
-        {archive},
-        {too_short},
-        {Problem(Kind::kReadFailed, "Input/output error"), "Input/output error"},
-        {Problem(Kind::kWriteFailed, "No space left on device"), "No space left on device", true},
-        {Problem(Kind::kCutWhileSaving), {}, true},
-        {Problem(Kind::kNulInName)},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.problem.kind));
-        const EditorMessage load = ProblemMessage(c.problem, FileCommand::kLoad);
-        const EditorMessage save = ProblemMessage(c.problem, FileCommand::kSave);
-        for (const EditorMessage &message : {load, save}) {
-            EXPECT_EQ(message.kind, EditorMessage::Kind::kProblem);
-            EXPECT_EQ(message.subject, EditorMessage::Subject::kSaveState);
-            EXPECT_EQ(message.problem, c.problem.kind);
-            EXPECT_EQ(message.file_name, "/saves/a \"b\".zs1");
-            EXPECT_EQ(message.detail, c.detail);
-            EXPECT_TRUE(message.archive_format == c.problem.archive_format);
-        }
-        EXPECT_EQ(load.command, FileCommand::kLoad);
-        EXPECT_EQ(save.command, FileCommand::kSave);
-        EXPECT_FALSE(load.nothing_saved);
-        EXPECT_EQ(save.nothing_saved, !c.written_in_part);
-    }
-    const EditorMessage short_file = ProblemMessage(too_short, FileCommand::kLoad);
-    EXPECT_EQ(short_file.size, 500u);
-    EXPECT_EQ(short_file.least_size, static_cast<std::int64_t>(kShortestStateSize));
-}
-
-// Each message says how the window shows it: the user is asked only where
-// the editor waits for a Yes.
-TEST(EditorMessagesTest, QuestionsAndOtherMessagesSayTheirKindAndNameTheirFile) {
-    using Subject = EditorMessage::Subject;
-    using MessageKind = EditorMessage::Kind;
-    const EditorMessage no_header = NoHeaderQuestion("/saves/x.zs1");
-    EXPECT_EQ(no_header.byte_count, FieldByteCount());
+// A Save that stopped before its first byte says that nothing was saved, as
+// does one whose writes were all read back as not done; a Load never says
+// it, nor a Save that may have written a value.
+TEST(EditorMessagesTest, ASaveSaysNothingWasSavedOnlyWhereNothingWas) {
+    const int saved = static_cast<int>(FieldWrite::kSaved);
+    const int not_saved = static_cast<int>(FieldWrite::kNotSaved);
     const struct {
-        EditorMessage message;
-        MessageKind kind;
-        Subject subject;
-        std::string file_name;
+        const char *what;
+        SaveStateProblem problem;
+        bool nothing_saved;  // by a Save
     } cases[] = {
-        {NoFileMessage(), MessageKind::kNotice, Subject::kNoFile, ""},
-        {no_header, MessageKind::kQuestion, Subject::kNoHeader, "/saves/x.zs1"},
-        {ChangedFileQuestion("/saves/x.zs1", SaveCheck::kOtherFile), MessageKind::kQuestion,
-         Subject::kOtherFile, "/saves/x.zs1"},
-        {ChangedFileQuestion("/saves/x.zs1", SaveCheck::kChanged), MessageKind::kQuestion,
-         Subject::kChanged, "/saves/x.zs1"},
-        {OtherComputerMessage("//host/x.zs1"), MessageKind::kProblem, Subject::kOtherComputer,
-         "//host/x.zs1"},
-        {OutOfRangeMessage("/saves/x.zs1"), MessageKind::kProblem, Subject::kOutOfRange,
-         "/saves/x.zs1"},
+        {"not found", Problem(Kind::kNotFound), true},
+        {"access denied", Problem(Kind::kAccessDenied), true},
+        {"a folder", Problem(Kind::kIsFolder), true},
+        {"open failed", Problem(Kind::kOpenFailed), true},
+        {"not regular", Problem(Kind::kNotRegular), true},
+        {"an archive", Problem(Kind::kArchive), true},
+        {"too short", Problem(Kind::kTooShort), true},
+        {"read failed", Problem(Kind::kReadFailed), true},
+        {"a NUL in the name", Problem(Kind::kNulInName), true},
+        {"write failed, the fields unknown", Problem(Kind::kWriteFailed), false},
+        {"write failed, no field saved",
+         Problem(Kind::kWriteFailed, {{{"Beans", not_saved}, {"Player2HP", not_saved}}}), true},
+        {"write failed, one field saved",
+         Problem(Kind::kWriteFailed, {{{"Beans", not_saved}, {"Player2HP", saved}}}), false},
+        {"write failed, every field holds its new value",
+         Problem(Kind::kWriteFailed, {{{"Beans", saved}}}), false},
+        {"cut short, the fields unknown", Problem(Kind::kCutWhileSaving), false},
+        {"cut short, no field saved", Problem(Kind::kCutWhileSaving, {{{"Player1HP", not_saved}}}),
+         true},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.subject));
-        EXPECT_EQ(c.message.kind, c.kind);
-        EXPECT_EQ(c.message.subject, c.subject);
-        EXPECT_EQ(c.message.file_name, c.file_name);
+        SCOPED_TRACE(c.what);
+        const EditorMessage save = ProblemMessage(c.problem, FileCommand::kSave);
+        EXPECT_EQ(save.nothing_saved, c.nothing_saved);
+        EXPECT_EQ(save.problem, c.problem);
+        EXPECT_FALSE(ProblemMessage(c.problem, FileCommand::kLoad).nothing_saved);
     }
 }
 

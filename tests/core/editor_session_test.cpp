@@ -105,12 +105,11 @@ protected:
     FakeTextBox &beans = boxes[FieldIndex("Beans")];
     FakeTextBox &player1 = boxes[FieldIndex("Player1HP")];
     FakeTextBox &player2 = boxes[FieldIndex("Player2HP")];
-    FakeMenuItem save_item;
     FakeOpenFileDialog dialog;
     FakeMessageDialog messages;
     FakeEditorWindow window;
     MemoryFileAccess files;
-    EditorSession session{{TextBoxes(boxes), save_item, dialog, messages, window}, files};
+    EditorSession session{{TextBoxes(boxes), dialog, messages, window}, files};
 };
 
 TEST_F(EditorSessionTest, LoadAsksForASaveStateAndShowsItsValues) {
@@ -119,7 +118,7 @@ TEST_F(EditorSessionTest, LoadAsksForASaveStateAndShowsItsValues) {
 
     EXPECT_EQ(dialog.shown, 1);
     EXPECT_EQ(Texts(), Shown({{"Beans", "77"}, {"Player1HP", "300"}, {"Player2HP", "32767"}}));
-    EXPECT_TRUE(save_item.enabled);
+    EXPECT_TRUE(window.save_enabled);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(files.open_now(), 0);
 }
@@ -130,7 +129,7 @@ TEST_F(EditorSessionTest, LoadWithoutAFileNameShowsTheMessageAndChangesNothing) 
 
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0], NoFileMessage());
-    EXPECT_FALSE(save_item.enabled);
+    EXPECT_FALSE(window.save_enabled);
     EXPECT_EQ(Texts(), Empty());
     EXPECT_EQ(files.opens(), 0);
 }
@@ -138,7 +137,7 @@ TEST_F(EditorSessionTest, LoadWithoutAFileNameShowsTheMessageAndChangesNothing) 
 TEST_F(EditorSessionTest, LoadEnablesSaveBeforeTheFileIsRead) {
     std::optional<bool> enabled_at_open;
     files.on_open = [&](const std::string &, FileOpenMode) {
-        enabled_at_open = save_item.enabled;
+        enabled_at_open = window.save_enabled;
     };
     LoadFile(PutSaveState("/saves/game.zs1", {{"Beans", 1}, {"Player1HP", 1}, {"Player2HP", 1}}));
     EXPECT_EQ(enabled_at_open, true);
@@ -200,7 +199,7 @@ TEST_F(EditorSessionTest, SaveWritesTheEditedTextsIntoTheLoadedFileWithoutAsking
               WithDefaults({{"Beans", 255}, {"Player1HP", 2}, {"Player2HP", 12}}));
     // The boxes then show what the file holds.
     EXPECT_EQ(Texts(), Shown({{"Beans", "255"}, {"Player1HP", "2"}, {"Player2HP", "12"}}));
-    EXPECT_TRUE(save_item.enabled);
+    EXPECT_TRUE(window.save_enabled);
 }
 
 TEST_F(EditorSessionTest, CancelAfterALoadKeepsTheEditsAndReadsNothing) {
@@ -219,7 +218,7 @@ TEST_F(EditorSessionTest, CancelAfterALoadKeepsTheEditsAndReadsNothing) {
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(files.opens(), opens);
     EXPECT_EQ(Texts(), Shown({{"Beans", "42"}, {"Player1HP", "10"}, {"Player2HP", "10"}}));
-    EXPECT_TRUE(save_item.enabled);
+    EXPECT_TRUE(window.save_enabled);
     EXPECT_TRUE(window.modified);
     messages.answers.push_back(true);  // yes, save over the emulator's values
     session.Save();                    // still into the file loaded, with the edit
@@ -237,7 +236,7 @@ TEST_F(EditorSessionTest, CancelBeforeAnyFileIsLoadedShowsTheMessage) {
 
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0], NoFileMessage());
-    EXPECT_FALSE(save_item.enabled);
+    EXPECT_FALSE(window.save_enabled);
 }
 
 // A file that does not begin as the emulator's states do is loaded only on
@@ -286,7 +285,7 @@ TEST_F(EditorSessionTest, AFileWithoutTheHeaderIsLoadedOnlyIfTheUserSaysYes) {
                 EXPECT_EQ(messages.asked[0], NoHeaderQuestion("/saves/other.zs1"));
             }
             EXPECT_EQ(messages.shown.size(), c.archive ? 1u : 0u);
-            EXPECT_TRUE(save_item.enabled);
+            EXPECT_TRUE(window.save_enabled);
             session.Save();
             if (c.loaded) {
                 EXPECT_EQ(Texts(),
@@ -444,13 +443,13 @@ TEST_F(EditorSessionTest, AFailedSaveTellsWhatTheFileHoldsAndTheNextSaveChecksIt
 
     ASSERT_EQ(messages.shown.size(), 1u);
     const EditorMessage &failed = messages.shown[0];
-    EXPECT_EQ(failed.problem, SaveStateProblem::Kind::kWriteFailed);
-    EXPECT_TRUE(failed.fields_known);
+    EXPECT_EQ(failed.problem.kind, SaveStateProblem::Kind::kWriteFailed);
+    EXPECT_TRUE(failed.problem.left.values_known);
     FieldWrites expected{};
     expected[FieldIndex("Beans")] = FieldWrite::kSaved;
     expected[FieldIndex("Player1HP")] = FieldWrite::kNotSaved;
     expected[FieldIndex("Player2HP")] = FieldWrite::kNotSaved;
-    EXPECT_EQ(failed.fields, expected);
+    EXPECT_EQ(failed.problem.fields, expected);
     EXPECT_FALSE(failed.nothing_saved);
     EXPECT_EQ(Stored(name, "Beans"), 9);
     EXPECT_EQ(Stored(name, "Player1HP"), 4);
@@ -481,12 +480,11 @@ TEST_F(EditorSessionTest, AFailedSaveTellsWhatTheFileHoldsAndTheNextSaveChecksIt
 // Two editors on one file: the second's Save would undo the first's.
 TEST_F(EditorSessionTest, TwoEditorsOnOneFileDoNotSilentlyUndoEachOther) {
     std::array<FakeTextBox, kFieldCount> other_boxes;
-    FakeMenuItem other_save;
     FakeOpenFileDialog other_dialog;
     FakeMessageDialog other_messages;
     FakeEditorWindow other_window;
-    EditorSession other{
-        {TextBoxes(other_boxes), other_save, other_dialog, other_messages, other_window}, files};
+    EditorSession other{{TextBoxes(other_boxes), other_dialog, other_messages, other_window},
+                        files};
     const std::string name =
         PutSaveState("/saves/game.zs1", {{"Beans", 3}, {"Player1HP", 4}, {"Player2HP", 5}});
     LoadFile(name);
@@ -577,12 +575,12 @@ TEST_F(EditorSessionTest, FailedLoadIsReportedAndLeavesTheEditorAsItWas) {
     LoadFile("/saves/short.zs1");
 
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].kind, EditorMessage::Kind::kProblem);
-    EXPECT_EQ(messages.shown[0].problem, SaveStateProblem::Kind::kTooShort);
+    EXPECT_EQ(messages.shown[0].subject, EditorMessage::Subject::kSaveState);
+    EXPECT_EQ(messages.shown[0].problem.kind, SaveStateProblem::Kind::kTooShort);
     EXPECT_EQ(messages.shown[0].command, FileCommand::kLoad);
     EXPECT_EQ(messages.shown[0].file_name, "/saves/short.zs1");
     EXPECT_EQ(Texts(), Shown({{"Beans", "3"}, {"Player1HP", "4"}, {"Player2HP", "5"}}));
-    EXPECT_TRUE(save_item.enabled);
+    EXPECT_TRUE(window.save_enabled);
 
     // The file is complete by now; Save still writes where the texts came
     // from, never the first file's values into the second.
@@ -599,13 +597,13 @@ TEST_F(EditorSessionTest, FailedFirstLoadLeavesSaveDisabled) {
     files.Put("/saves/short.zs1", {MakeSaveStateBytes(500)});
     std::optional<bool> enabled_at_open;
     files.on_open = [&](const std::string &, FileOpenMode) {
-        enabled_at_open = save_item.enabled;
+        enabled_at_open = window.save_enabled;
     };
 
     LoadFile("/saves/short.zs1");
 
     EXPECT_EQ(enabled_at_open, true);  // the steps of a Load keep their order
-    EXPECT_FALSE(save_item.enabled);
+    EXPECT_FALSE(window.save_enabled);
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(Texts(), Empty());
 
@@ -628,7 +626,7 @@ TEST_F(EditorSessionTest, OpenLoadsAFileNamedOutsideTheDialogAsLoadWould) {
     EXPECT_EQ(dialog.shown, 0);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(Texts(), Shown({{"Beans", "6"}, {"Player1HP", "7"}, {"Player2HP", "1"}}));
-    EXPECT_TRUE(save_item.enabled);
+    EXPECT_TRUE(window.save_enabled);
     EXPECT_EQ(dialog.file_name, name);  // the dialog opens next in its folder
     player1.SetText("300");
     session.Save();
@@ -654,8 +652,8 @@ TEST_F(EditorSessionTest, OpenGivesTheMessagesThatLoadGives) {
 
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0], from_load);
-        EXPECT_EQ(messages.shown[0].kind, EditorMessage::Kind::kProblem);
-        EXPECT_FALSE(save_item.enabled);
+        EXPECT_EQ(messages.shown[0].subject, EditorMessage::Subject::kSaveState);
+        EXPECT_FALSE(window.save_enabled);
         EXPECT_EQ(Texts(), Empty());
     }
     EXPECT_FALSE(files.Exists("/saves/missing.zs1"));
@@ -676,10 +674,10 @@ TEST_F(EditorSessionTest, FailedSaveIsReportedAndSaveStaysEnabled) {
     session.Save();
 
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].problem, SaveStateProblem::Kind::kWriteFailed);
+    EXPECT_EQ(messages.shown[0].problem.kind, SaveStateProblem::Kind::kWriteFailed);
     EXPECT_EQ(messages.shown[0].command, FileCommand::kSave);
     EXPECT_FALSE(messages.shown[0].nothing_saved);
-    EXPECT_TRUE(save_item.enabled);
+    EXPECT_TRUE(window.save_enabled);
     EXPECT_EQ(files.open_now(), 0);
 }
 

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPixmap>
 
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "appearance.h"
+#include "editor_message_text.h"
 #include "fake_editor_ports.h"
 #include "find_control.h"
 #include "main_form.h"
@@ -125,8 +127,10 @@ int main(int argc, char **argv) {
     const std::vector<std::uint8_t> short_bytes = MakeSaveStateBytes(kOldMinimumSize);
     WriteFileBytes(short_path, short_bytes);
     form.OpenFile(CoreFileName(short_path));
-    Check(messages.shown.size() == 1 && messages.shown[0].least_size == 268437,
-          "a file of the old minimum size is refused as too short");
+    Check(messages.shown.size() == 1 &&
+              messages.shown[0].problem.kind == SaveStateProblem::Kind::kTooShort &&
+              EditorMessageText(messages.shown[0]).contains(QLocale().toString(268437)),
+          "a file of the old minimum size is refused as too short, for 268437 bytes");
     auto *save = form.findChild<QAction *>(QStringLiteral("mnuSave"));
     Check(!save->isEnabled(), "Save stays disabled");
     save->trigger();

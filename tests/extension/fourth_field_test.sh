@@ -4,8 +4,9 @@
 # A new field as a maintainer adds it, following docs/DEVELOPING.md's
 # "Adding a field" in a copy of the sources: one row in the core's field
 # table and one in the main window's, the caption's translations, and the
-# tests' own rows (the field, the shortest state, the places of the box and
-# its label, the window's new size). The copy must build without another
+# tests' own rows (the field, the places of the box and its label, the
+# window's new size). Before the tests' rows, the core tests fail, the
+# first of them naming the field. The copy must build without another
 # change; its core tests and widget tests must pass, and its window
 # (fourth_field_probe.cpp) must grow to show the four boxes and write
 # exactly seven bytes. The new box lies right of and below the others, past
@@ -80,17 +81,6 @@ for language, translations in texts.items():
         f.write(text[:at] + entries + text[at:])
 PY
 
-# The tests' own rows, written apart from the code's.
-insert_after "$copy/tests/support/save_state_fixture.h" '{"Player2HP", 268179, 2, true, 1, 32767},' \
-    '    {"Player3HP", 268435, 2, true, 1, 32767},'
-replace "$copy/tests/support/save_state_fixture.h" 'kShortestStateSize = 268181;' \
-    'kShortestStateSize = 268437;'
-insert_after "$copy/tests/ui/main_form_test.cpp" '{"txtBeans", -1, "Picture1",' \
-    '    {"Label1", 2, "Picture1", QRect(224, 88, 89, 17)},
-    {"txtPlayer3HP", -1, "Picture1", QRect(224, 104, 65, 19)},'
-replace "$copy/tests/ui/main_form_test.cpp" 'QRect(8, 0, 209, 89)' 'QRect(8, 0, 313, 129)'
-replace "$copy/tests/ui/main_form_test.cpp" 'QSize(202, 91)' 'QSize(306, 131)'
-
 # The probe beside the copy, with the tests' own fixtures.
 cat >"$work/CMakeLists.txt" <<CMAKE
 cmake_minimum_required(VERSION 3.25)
@@ -107,6 +97,31 @@ CMAKE
 cmake -S "$work" -B "$work/build" -G Ninja -DCMAKE_CXX_FLAGS=-Werror -DBUILD_TESTING=ON \
     -DKORVANE_SANITIZED_TESTS=OFF -DKORVANE_LEAK_TESTS=OFF >"$work/configure.log" 2>&1 ||
     { cat "$work/configure.log"; exit 1; }
+
+# The step most easily missed: the tests' rows. The core tests fail, and
+# the first to fail names the field; the others don't run.
+# shellcheck disable=SC2086 # one target a word
+cmake --build "$work/build" ${KORVANE_JOBS:+--parallel "$KORVANE_JOBS"} --target core_tests \
+    >"$work/build.log" 2>&1 || { grep -B 2 -A 8 -m 10 -E 'error|FAILED' "$work/build.log"; exit 1; }
+! ctest --test-dir "$work/build/source" -L core --output-on-failure >"$work/tests.log" 2>&1 ||
+    fail "the core tests passed without the tests' row of the field"
+failed=$(sed -n '/The following tests FAILED/,$p' "$work/tests.log" | grep -E '^\s+[0-9]+ - ' |
+    grep -v '(Not Run)' || true)
+if [ "$(echo "$failed" | wc -l)" != 1 ] || [[ "$failed" != *core.test_fields* ]]; then
+    fail "not core.test_fields alone failed without the tests' row: $failed"
+fi
+grep -qF "The field Player3HP has no row in the tests' table" "$work/tests.log" ||
+    fail "the failure does not name the field: $(grep -A 20 core.test_fields "$work/tests.log")"
+
+# The tests' own rows, written apart from the code's.
+insert_after "$copy/tests/support/save_state_fixture.h" '{"Player2HP", 268179, 2, true, 1, 32767},' \
+    '    {"Player3HP", 268435, 2, true, 1, 32767},'
+insert_after "$copy/tests/ui/main_form_test.cpp" '{"txtBeans", -1, "Picture1",' \
+    '    {"Label1", 2, "Picture1", QRect(224, 88, 89, 17)},
+    {"txtPlayer3HP", -1, "Picture1", QRect(224, 104, 65, 19)},'
+replace "$copy/tests/ui/main_form_test.cpp" 'QRect(8, 0, 209, 89)' 'QRect(8, 0, 313, 129)'
+replace "$copy/tests/ui/main_form_test.cpp" 'QSize(202, 91)' 'QSize(306, 131)'
+
 # The probe, the core tests and the widget tests: nothing else of the copy.
 widget_tests=$(sed -n '/set(widget_tests/,/)/p' "$copy/tests/CMakeLists.txt" | tr -d '()' |
     tr ' ' '\n' | grep '_test$' || true)

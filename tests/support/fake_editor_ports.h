@@ -68,23 +68,19 @@ public:
     std::function<void(const EditorMessage &)> while_asking;
 };
 
+// Save disabled at first, as the window's is until a Load succeeds.
 class FakeEditorWindow final : public EditorWindow {
 public:
+    void SetSaveEnabled(bool enabled) override { save_enabled = enabled; }
     void SetModified(bool modified) override { this->modified = modified; }
     void FieldCorrected(std::size_t field) override { corrected.push_back(field); }
     void Loaded(const std::string &file_name) override { told.push_back("loaded " + file_name); }
     void Saved() override { told.push_back("saved"); }
+    bool save_enabled = false;
     bool modified = false;
     std::vector<std::size_t> corrected;
     // What the window was told of each Load and Save that succeeded.
     std::vector<std::string> told;
-};
-
-// Disabled at first, as the window's Save is until a Load succeeds.
-class FakeMenuItem final : public MenuItem {
-public:
-    void SetEnabled(bool enabled) override { this->enabled = enabled; }
-    bool enabled = false;
 };
 
 }  // namespace korvane::testing

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -23,7 +24,8 @@ inline constexpr char kTestStateHeader[] = "ZSNES Save State File V0.6\x1a\x3c";
 // code's table (core/save_state_field.h), so that a wrong row there can't
 // pass: the byte offset, the width in bytes, and the range that the user can
 // give the value. A test about every field walks the code's table and finds
-// each field's row here; a field without one fails it.
+// each field's row here; a field without one fails core.test_fields
+// (tests/core/test_fields_test.cpp), which runs before the other tests.
 struct TestField {
     std::string_view name;
     std::size_t offset;
@@ -42,8 +44,14 @@ inline constexpr TestField kTestFields[] = {
 const TestField *FindTestField(std::string_view name);
 
 // The shortest save state: it ends with the last byte of the field that
-// lies furthest in, Player 2 HP.
-inline constexpr std::size_t kShortestStateSize = 268181;
+// lies furthest in.
+inline constexpr std::size_t kShortestStateSize = [] {
+    std::size_t end = 0;
+    for (const TestField &field : kTestFields) {
+        end = std::max(end, field.offset + static_cast<std::size_t>(field.width));
+    }
+    return end;
+}();
 
 // A made-up file of the size of a save state: the emulator's header (or,
 // without it, a first line that is neither a header nor an archive

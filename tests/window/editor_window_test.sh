@@ -128,6 +128,8 @@ expect_output 0 out "korvane-editor 1.00" --version
 expect_output 2 err "one save state at a time" "$state" "$state"
 expect_output 2 err "Unknown option 'bogus'" --bogus "$state"
 [ ! -s "$work/out" ] || fail "a usage error printed on standard output: $(cat "$work/out")"
+# A word of one dash is Qt's to take first: one that Qt leaves is unknown.
+expect_output 2 err "Unknown option 'bogus'" -bogus "$state"
 
 step "a file named on the command line is loaded and saved in place"
 named="$work/saves/named state.zs1"
@@ -142,7 +144,9 @@ keys alt+F4
 wait_for process_ended "$editor_pid" || fail "the editor did not end when its window closed"
 
 step "a missing file named on the command line is told and not created"
-start_editor "$editor" "$work/saves/missing.zs1"
+# Qt takes its own options and their values: "xcb" and "Fusion" are no
+# second and third file.
+start_editor "$editor" -platform xcb -style Fusion "$work/saves/missing.zs1"
 two_windows() { [ "$(windows_named "$main_title")" -ge 2 ]; }
 wait_for two_windows || fail "no message for the missing file"
 keys Return

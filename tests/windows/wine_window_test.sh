@@ -6,8 +6,10 @@
 # its title and fixed size, the menus' access keys, Load with a path typed
 # into the Open dialog, edits under the field rules, Save changing exactly
 # the five bytes, a short file refused, the About window (off the task bar,
-# active once the main window has closed), and the close box writing nothing; a file named on the command line; and no key of Qt's
-# left in the registry. Skipped (exit code 77) where Wine is missing.
+# the foreground window once the main window has closed, in a Wine desktop
+# of its own), and the close box writing nothing; a file named on the
+# command line; and no key of Qt's left in the registry. Skipped (exit
+# code 77) where Wine is missing.
 #   wine_window_test.sh ZIP
 set -euo pipefail
 zip=$(realpath "$1")
@@ -97,7 +99,7 @@ keys alt+F4
 wait_for process_ended "$editor_pid" || fail "the editor did not end when its window closed"
 cmp -s "$state" "$work/saved" || fail "closing the window changed the file"
 
-step "the About window has no task-bar button, outlives the main window, and is then the foreground window"
+step "the About window has no task-bar button and outlives the main window"
 start_editor run_exe
 menu Right Return
 wait_for has_window "Form1" || fail "no About window"
@@ -119,22 +121,61 @@ keys alt+F4
 wait_for no_window "$main_title" || fail "the main window did not close"
 sleep 1
 kill -0 "$editor_pid" 2>/dev/null || fail "the program ended with the About window open"
-# Windows makes it the foreground window. Wine 8 asks the X11 window
-# manager for nothing then, and openbox gives the keyboard to no window
-# that stays off the task bar: a user clicks the window, and so does the
-# test (as after the Open dialog); its Exit button has the focus.
+# Who has the keyboard now is left to a race under X11 (see the next step):
+# a user clicks the window until it has it, and so does the test; its Exit
+# button has the focus.
 about_is_active() { [[ "$("$wine" "$probe" Form1)" == *foreground* ]]; }
-wait_for about_is_active || fail "the About window did not become the foreground window"
-xdotool windowactivate "$about" 2>/dev/null || xdotool windowfocus "$about"
-sleep 0.5
+click_about() {
+    xdotool windowactivate "$about" 2>/dev/null || xdotool windowfocus "$about" 2>/dev/null || true
+    sleep 0.3
+    about_is_active
+}
+wait_for click_about || fail "the About window never took the keyboard"
 keys Return
 wait_for process_ended "$editor_pid" || fail "Enter did not reach the About window's Exit button"
+
+step "in a Wine desktop of its own, as on Windows: the About window is the foreground window once the main window has closed"
+# Wine maps the About window outside the X11 window manager until it is
+# activated, and then maps it anew for the manager: as the main window
+# closes, while the manager hands the keyboard on. Whichever of the two
+# comes last decides; on a busy machine the manager often did, and Wine,
+# seeing its foreground window lose the X11 focus to no window of its own,
+# gave the foreground to the desktop. Windows has no such manager; in a
+# Wine desktop of its own (one X11 window) neither has Wine, and Windows'
+# rules alone decide who has the keyboard.
+desktop_key='HKCU\Software\Wine\Explorer'
+"$wine" reg add "$desktop_key" /v Desktop /d Default /f >/dev/null 2>&1
+"$wine" reg add "$desktop_key\Desktops" /v Default /d 800x600 /f >/dev/null 2>&1
+"$wineserver" -w
+finds() { "$wine" "$probe" "$1" >/dev/null 2>&1; }
+gone() { ! finds "$1"; }
+(cd "$(dirname "$exe")" && exec "$wine" "$exe") >"$work/editor.log" 2>&1 &
+editor_pid=$!
+korvane_pids+=("$editor_pid")
+wait_for finds "$title_only" || fail "no main window in the Wine desktop"
+wait_for has_window "(.* - )?Wine desktop" || fail "no X11 window of the Wine desktop"
+xdotool windowactivate --sync "$(window_named "(.* - )?Wine desktop")"
+menu Right Return
+wait_for finds Form1 || fail "no About window in the Wine desktop"
+wait_for about_is_active || fail "the About window did not open as the foreground window"
+# The main window clicked, then closed.
+"$wine" "$probe" --activate "$title_only" || fail "the main window could not be activated"
+keys alt+F4
+wait_for gone "$title_only" || fail "Alt+F4 did not close the main window"
+about_is_active || fail "the About window is not the foreground window once the main window has closed"
+keys Return
+wait_for process_ended "$editor_pid" || fail "Enter did not reach the About window's Exit button"
+"$wine" reg delete "$desktop_key" /v Desktop /f >/dev/null 2>&1
+"$wineserver" -w
 
 step "a file named on the command line, its name beyond ASCII, is loaded and saved in place"
 named="$work/saves/Spielstand äöü セーブ.zs1"
 make_save_state "$named"
 cp "$named" "$work/named-original"
-start_editor run_exe "$(windows_path "$named")"
+# Behind one of Qt's options, which Qt takes out of argv: the name that it
+# leaves is read from the wide command line, where argv holds "?" for
+# what the ANSI code page lacks.
+start_editor run_exe -platform windows "$(windows_path "$named")"
 sleep 1
 type_the_fields
 menu s
