@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
-#include <optional>
 #include <utility>
 
 namespace korvane {

@@ -4,7 +4,6 @@
 #include "window_speech.h"
 
 #include <QEvent>
-#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
