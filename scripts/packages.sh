@@ -18,12 +18,15 @@ KORVANE_PACKAGE_PACKAGES="dpkg-dev file binutils"
 # The formats' own tools, which make the archives that the core must refuse.
 KORVANE_ARCHIVE_PACKAGES="perl gzip bzip2 xz-utils zstd zip unzip p7zip-full lz4 lzip ncompress
     lzop pigz lrzip rzip mscompress gcab tar cpio binutils arj squashfs-tools"
-# Building and running every test, and the benchmarks.
+# Building and running every test, and the benchmarks. (mutter, with
+# Xwayland and its keymap compiler, is GNOME's compositor for the Wayland
+# test of the screen reader.)
 KORVANE_TEST_PACKAGES="$KORVANE_PACKAGE_PACKAGES $KORVANE_ARCHIVE_PACKAGES libgtest-dev
     libbenchmark-dev xvfb xauth xdotool x11-utils openbox dbus-daemon time locales
     desktop-file-utils appstream shared-mime-info libglib2.0-bin weston lintian
     binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 wine64 shellcheck clang-format clang-tidy reuse
-    strace x11-xserver-utils at-spi2-core gir1.2-atspi-2.0 python3-gi fonts-vlgothic orca"
+    strace x11-xserver-utils at-spi2-core gir1.2-atspi-2.0 python3-gi fonts-vlgothic orca
+    mutter xwayland x11-xkb-utils"
 
 # Building the Windows program and its Qt, and testing them under Wine.
 KORVANE_WINDOWS_PACKAGES="g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 dpkg-dev perl xz-utils locales

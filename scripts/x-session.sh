@@ -61,6 +61,18 @@ korvane_wait_for_file() {
     exit 1
 }
 
+# korvane_start_session_bus: once $korvane_work is pinned, a session bus of
+# its own. Without it, a program would join the user's session bus, or
+# D-Bus would start one and write under HOME.
+korvane_start_session_bus() {
+    dbus-daemon --session --nofork --nopidfile --address="unix:path=$korvane_work/bus" \
+        --print-address=3 3>"$korvane_work/bus-address" 2>"$korvane_work/dbus-daemon.log" &
+    korvane_pids+=($!)
+    korvane_wait_for_file "$korvane_work/bus-address" dbus-daemon
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$korvane_work/bus-address")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
 # korvane_start_x NAME SCREEN [wm|wm-windows]: a folder /tmp/NAME.XXXXXX
 # ($korvane_work), Xvfb with SCREEN (such as 1024x768x24) on a free display,
 # a session bus, and openbox with "wm"; with "wm-windows", openbox leaves
@@ -72,15 +84,7 @@ korvane_start_x() {
     korvane_work=$(mktemp -d "/tmp/$1.XXXXXX")
     trap korvane_stop_x EXIT
     korvane_pin_desktop
-
-    # Without a bus of its own, a program would join the user's session
-    # bus, or D-Bus would start one and write under HOME.
-    dbus-daemon --session --nofork --nopidfile --address="unix:path=$korvane_work/bus" \
-        --print-address=3 3>"$korvane_work/bus-address" 2>"$korvane_work/dbus-daemon.log" &
-    korvane_pids+=($!)
-    korvane_wait_for_file "$korvane_work/bus-address" dbus-daemon
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$korvane_work/bus-address")
-    export DBUS_SESSION_BUS_ADDRESS
+    korvane_start_session_bus
 
     Xvfb -displayfd 3 -screen 0 "$2" -nolisten tcp 3>"$korvane_work/display" \
         2>"$korvane_work/Xvfb.log" &
@@ -102,9 +106,10 @@ korvane_start_x() {
     fi
 }
 
-# korvane_start_accessibility_bus: after korvane_start_x, the session's own
-# accessibility bus, as a desktop starts it, for the screen reader's view
-# of the programs. Accessibility is still off until a screen reader (or a
+# korvane_start_accessibility_bus: after korvane_start_x (or another
+# display and korvane_start_session_bus), the session's own accessibility
+# bus, as a desktop starts it, for the screen reader's view of the
+# programs. Accessibility is still off until a screen reader (or a
 # test) asks for it.
 korvane_start_accessibility_bus() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$korvane_work/at-spi.log" 2>&1 &

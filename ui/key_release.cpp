@@ -20,6 +20,11 @@ using namespace std::chrono_literals;
 
 // How long a key may stay down before it counts as stuck.
 constexpr auto kLongestPress = 1s;
+// How long the program may be without the keyboard's focus and still have
+// it: on Wayland, as a dialog closes, the compositor takes the focus from
+// the dialog before it gives it to the main window, and Qt makes the
+// program inactive in between.
+constexpr auto kFocusMoving = 200ms;
 
 KeyRelease::Key KeyOf(const QKeyEvent &event) {
     return {event.nativeScanCode(), event.key()};
@@ -64,12 +69,20 @@ KeyRelease &KeyRelease::Watch() {
 
 KeyRelease::KeyRelease(QObject *parent) : QObject(parent) {
     parent->installEventFilter(this);
-    // A key released in another program's window never reaches this one.
+    // A key released in another program's window never reaches this one;
+    // the focus moving between this program's own windows is no such loss.
+    focus_lost_.setSingleShot(true);
+    focus_lost_.setInterval(kFocusMoving);
+    connect(&focus_lost_, &QTimer::timeout, this, [this] {
+        last_press_.reset();
+        EndWaits([](const Wait &) { return true; });
+    });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
-                if (state != Qt::ApplicationActive) {
-                    last_press_.reset();
-                    EndWaits([](const Wait &) { return true; });
+                if (state == Qt::ApplicationActive) {
+                    focus_lost_.stop();
+                } else if (!focus_lost_.isActive()) {
+                    focus_lost_.start();
                 }
             });
 }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <list>
 #include <memory>
@@ -37,7 +38,8 @@ public:
     bool KeyIsDown() const { return last_press_ != nullptr; }
 
     // Runs THEN at once when no key is down (a click); else once the key that
-    // is down comes up, the program loses the keyboard's focus, or a second
+    // is down comes up, the program loses the keyboard's focus (for longer
+    // than the focus takes to move between its own windows), or a second
     // has passed (a key stuck, or held on purpose), whichever is first, and
     // never once CONTEXT has gone. Until the key comes up, no repeat of it,
     // nor its release, reaches a window.
@@ -78,6 +80,9 @@ private:
     // The keys waited for, until each comes up, even past its wait's end.
     std::list<Key> swallowed_;
     int holds_ = 0;
+    // Runs while the program is without the keyboard's focus; once it runs
+    // out, the focus is with another program.
+    QTimer focus_lost_;
 };
 
 // Opens BOX, modal, once the key that is down comes up (see

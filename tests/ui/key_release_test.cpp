@@ -336,6 +336,39 @@ private slots:
         QTRY_COMPARE(OpenAboutBox(), nullptr);
     }
 
+    // On Wayland the program is without the keyboard's focus for a moment
+    // as a dialog closes: the compositor takes the focus from the Open
+    // dialog, and then gives it to the main window. The question that
+    // follows the dialog's Return still opens only once Return is up.
+    void aMomentWithoutTheFocusKeepsTheWait() {
+        MakeForm(true);
+        const std::string plain = "/saves/plain.zs1";
+        files_.Put(plain, {MakeSaveStateBytes(kShortestStateSize, 1, Header::kWithout)});
+        dialog_.answers.push_back(plain);
+        dialog_.while_open = [&] {
+            Press(form_.get(), kReturn);
+            emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+            QTimer::singleShot(0, form_.get(), [] {
+                emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+            });
+        };
+        bool shown_early = true;
+        QTimer::singleShot(500, form_.get(), [&] {
+            shown_early = QApplication::activeModalWidget() != nullptr;
+            Release(form_.get(), kReturn);
+        });
+        QString asked;
+        WhenModal([&](QWidget *modal) {
+            asked = static_cast<QMessageBox *>(modal)->text();
+            static_cast<QDialog *>(modal)->reject();
+        });
+
+        Action("mnuLoad")->trigger();
+
+        QVERIFY(!shown_early);
+        QVERIFY(asked.contains(QStringLiteral("anyway")));
+    }
+
     // The user went to another program with the key down: its release
     // goes there, and the command runs at once.
     void aKeyReleasedInAnotherProgramEndsTheWait() {
