@@ -246,3 +246,48 @@ menus_and_boxes() {
     expect_said "$at" "F10 once the bar was left" "File menu"
     keys Escape Escape
 }
+
+# load_edit_and_save: after the question's test left Player 1 HP with the
+# focus, a good state loaded through the Open dialog (its name said, and
+# the window heard after it), an edit, and Alt+F and S held as a hand
+# holds it: saved, and said, and only the edited bytes changed. The test
+# defines hold_key KEY SECONDS, and dialog_closed, which fails where the
+# Open dialog is still open.
+load_edit_and_save() {
+    local at
+    step "a good state through the Open dialog: its name said, and the window heard after it"
+    # shellcheck disable=SC2154  # work: the test's folder, window_driving.sh's
+    good="$work/good.zs1"
+    make_save_state "$good"
+    cp "$good" "$work/good.orig"
+    at=$(mark)
+    menu l
+    expect_said "$at" "the Open dialog" "Open a Korvane - Quellmark"
+    sleep 0.5
+    type_text "$good"
+    sleep 0.5
+    at=$(mark)
+    keys Return
+    dialog_closed
+    expect_said "$at" "the Load" 'Loaded good\.zs1\.'
+    sleep 0.5
+    # Player 1 HP had the focus, and the file holds 20 in the next box.
+    at=$(mark)
+    keys Tab
+    expect_said "$at" "Tab after the Load" "Player 2 HP" "20"
+
+    step "an edit, then Alt+F and S held as a hand holds it: saved, and said"
+    keys ctrl+a
+    type_text "77"
+    sleep 0.5
+    keys alt+f
+    sleep 0.5
+    at=$(mark)
+    hold_key s 0.1
+    # shellcheck disable=SC2317  # called by wait_for
+    saved_77() { [ "$(bytes_at "$good" 268179 2)" = 4d00 ]; }
+    wait_for saved_77 || fail "the held S saved nothing: $(bytes_at "$good" 268179 2)"
+    expect_said "$at" "the Save" 'Saved\.'
+    [ "$(changed_offsets "$work/good.orig" "$good")" = "268179 " ] ||
+        fail "Save changed the bytes at $(changed_offsets "$work/good.orig" "$good")"
+}

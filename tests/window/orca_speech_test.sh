@@ -73,42 +73,16 @@ wait_for one_window || fail "the question stayed open after Escape"
 keys shift+Tab shift+Tab
 expect_said "$at" "Shift+Tab back to Player 1 HP" "Player 1 HP" "1234"
 
-step "a good state through the Open dialog: its name said, and the window heard after it"
-good="$work/good.zs1"
-make_save_state "$good"
-cp "$good" "$work/good.orig"
-no_dialog() { no_window "$dialog_title"; }
-menu l
-wait_for has_window "$dialog_title" || fail "no Open dialog"
-sleep 0.5
-type_text "$good"
-sleep 0.5
-at=$(mark)
-keys Return
-wait_for no_dialog || fail "the Open dialog stayed open"
-expect_said "$at" "the Load" 'Loaded good\.zs1\.'
-sleep 0.5
-# Player 1 HP had the focus, and the file holds 20 in the next box.
-at=$(mark)
-keys Tab
-expect_said "$at" "Tab after the Load" "Player 2 HP" "20"
-
-step "an edit, then Alt+F and S held as a hand holds it: saved, and said"
-keys ctrl+a
-type_text "77"
-sleep 0.5
-keys alt+f
-sleep 0.5
-at=$(mark)
-xdotool keydown s
-sleep 0.1
-xdotool keyup s
-# shellcheck disable=SC2317  # called by wait_for
-saved_77() { [ "$(bytes_at "$good" 268179 2)" = 4d00 ]; }
-wait_for saved_77 || fail "the held S saved nothing: $(bytes_at "$good" 268179 2)"
-expect_said "$at" "the Save" 'Saved\.'
-[ "$(changed_offsets "$work/good.orig" "$good")" = "268179 " ] ||
-    fail "Save changed the bytes at $(changed_offsets "$work/good.orig" "$good")"
+# Where the Open dialog can be looked for, Return must close it.
+# shellcheck disable=SC2317  # called by load_edit_and_save
+dialog_closed() { wait_for no_window "$dialog_title" || fail "the Open dialog stayed open"; }
+# shellcheck disable=SC2317  # called by load_edit_and_save
+hold_key() {
+    xdotool keydown "$1"
+    sleep "$2"
+    xdotool keyup "$1"
+}
+load_edit_and_save
 
 step "Help > About, then Escape: the window closes, and the main window is heard"
 keys F10 Right

@@ -206,41 +206,16 @@ at=$(mark)
 keys shift+Tab shift+Tab
 expect_said "$at" "Shift+Tab back to Player 1 HP" "Player 1 HP" "1234"
 
-step "a good state through the Open dialog: its name said, and the window heard after it"
-good="$work/good.zs1"
-make_save_state "$good"
-cp "$good" "$work/good.orig"
-at=$(mark)
-menu l
-expect_said "$at" "the Open dialog" "Open a Korvane - Quellmark"
-sleep 0.5
-type_text "$good"
-sleep 0.5
-at=$(mark)
-keys Return
-expect_said "$at" "the Load" 'Loaded good\.zs1\.'
-sleep 0.5
-# Player 1 HP had the focus, and the file holds 20 in the next box.
-at=$(mark)
-keys Tab
-expect_said "$at" "Tab after the Load" "Player 2 HP" "20"
-
-step "an edit, then Alt+F and S held as a hand holds it: saved, and said"
-keys ctrl+a
-type_text "77"
-sleep 0.5
-keys alt+f
-sleep 0.5
-at=$(mark)
-send down s
-sleep 0.1
-send up s
-# shellcheck disable=SC2317  # called by wait_for
-saved_77() { [ "$(bytes_at "$good" 268179 2)" = 4d00 ]; }
-wait_for saved_77 || fail "the held S saved nothing: $(bytes_at "$good" 268179 2)"
-expect_said "$at" "the Save" 'Saved\.'
-[ "$(changed_offsets "$work/good.orig" "$good")" = "268179 " ] ||
-    fail "Save changed the bytes at $(changed_offsets "$work/good.orig" "$good")"
+# No window can be looked for: what Orca says of the Load tells.
+# shellcheck disable=SC2317  # called by load_edit_and_save
+dialog_closed() { :; }
+# shellcheck disable=SC2317  # called by load_edit_and_save
+hold_key() {
+    send down "$1"
+    sleep "$2"
+    send up "$1"
+}
+load_edit_and_save
 
 step "Help > About, then Escape: the window whole, once, and the main window heard after it"
 about_and_back "idle" "Player 2 HP"
