@@ -277,19 +277,33 @@ private slots:
 
     // The Open dialog closed with Return: the question or the message that
     // follows opens once Return is up, and a key typed before it has shown
-    // neither answers it nor edits the window.
+    // neither answers it nor edits the window. On Wayland the program is
+    // without the keyboard's focus for a moment as the dialog closes: the
+    // compositor takes the focus from the dialog, then gives it to the main
+    // window; that moment ends no wait.
     void aMessageOpensOnceTheKeyThatClosedTheDialogIsUp_data() {
         QTest::addColumn<bool>("question");
-        QTest::newRow("the question before a file without the header") << true;
-        QTest::newRow("the message of a missing file") << false;
+        QTest::addColumn<bool>("focus_moves");
+        QTest::newRow("the question before a file without the header") << true << false;
+        QTest::newRow("the message of a missing file") << false << false;
+        QTest::newRow("the question, the focus a moment away") << true << true;
     }
     void aMessageOpensOnceTheKeyThatClosedTheDialogIsUp() {
         QFETCH(bool, question);
+        QFETCH(bool, focus_moves);
         MakeForm(true);
         const std::string plain = "/saves/plain.zs1";
         files_.Put(plain, {MakeSaveStateBytes(kShortestStateSize, 1, Header::kWithout)});
         dialog_.answers.push_back(question ? plain : "/saves/missing.zs1");
-        dialog_.while_open = [&] { Press(form_.get(), kReturn); };
+        dialog_.while_open = [&] {
+            Press(form_.get(), kReturn);
+            if (focus_moves) {
+                emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+                QTimer::singleShot(0, form_.get(), [] {
+                    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+                });
+            }
+        };
         Beans()->setText(QStringLiteral("7"));
         bool shown_early = true;
         QTimer::singleShot(300, form_.get(), [&] {
@@ -334,39 +348,6 @@ private slots:
         QVERIFY(box->isVisible());
         Release(target, key);
         QTRY_COMPARE(OpenAboutBox(), nullptr);
-    }
-
-    // On Wayland the program is without the keyboard's focus for a moment
-    // as a dialog closes: the compositor takes the focus from the Open
-    // dialog, and then gives it to the main window. The question that
-    // follows the dialog's Return still opens only once Return is up.
-    void aMomentWithoutTheFocusKeepsTheWait() {
-        MakeForm(true);
-        const std::string plain = "/saves/plain.zs1";
-        files_.Put(plain, {MakeSaveStateBytes(kShortestStateSize, 1, Header::kWithout)});
-        dialog_.answers.push_back(plain);
-        dialog_.while_open = [&] {
-            Press(form_.get(), kReturn);
-            emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
-            QTimer::singleShot(0, form_.get(), [] {
-                emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
-            });
-        };
-        bool shown_early = true;
-        QTimer::singleShot(500, form_.get(), [&] {
-            shown_early = QApplication::activeModalWidget() != nullptr;
-            Release(form_.get(), kReturn);
-        });
-        QString asked;
-        WhenModal([&](QWidget *modal) {
-            asked = static_cast<QMessageBox *>(modal)->text();
-            static_cast<QDialog *>(modal)->reject();
-        });
-
-        Action("mnuLoad")->trigger();
-
-        QVERIFY(!shown_early);
-        QVERIFY(asked.contains(QStringLiteral("anyway")));
     }
 
     // The user went to another program with the key down: its release
