@@ -37,8 +37,8 @@
 #include <string>
 #include <vector>
 
-#include "core_file_name.h"
-#include "main_form.h"
+#include "adapters/core_file_name.h"
+#include "windows/main_form.h"
 
 namespace {
 

@@ -44,7 +44,7 @@ struct SaveStateField {
 // The fields, one row each: name, position, width, signedness, and the
 // least and greatest value that the user can give it. Their order is the
 // order of every read, write and list of values. A new field is one more
-// row here and one in the main window's table (ui/field_controls.h).
+// row here and one in the main window's table (ui/layout/field_controls.h).
 inline constexpr std::array kSaveStateFields{
     SaveStateField{"Beans", 10001, 1, false, kBeansMinimum, 255},
     SaveStateField{"Player1HP", 267924, 2, true, kHitPointsMinimum, 32767},

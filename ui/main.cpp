@@ -5,12 +5,12 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
-#include "appearance.h"
-#include "application_identity.h"
-#include "command_line.h"
-#include "main_form.h"
-#include "platform_failure.h"
-#include "translations.h"
+#include "platform/application_identity.h"
+#include "platform/command_line.h"
+#include "platform/platform_failure.h"
+#include "platform/translations.h"
+#include "widgets/appearance.h"
+#include "windows/main_form.h"
 
 namespace {
 

@@ -19,12 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "appearance.h"
-#include "editor_message_text.h"
+#include "adapters/editor_message_text.h"
 #include "fake_editor_ports.h"
 #include "find_control.h"
-#include "main_form.h"
 #include "save_state_fixture.h"
+#include "widgets/appearance.h"
+#include "windows/main_form.h"
 
 using namespace korvane;
 using namespace korvane::testing;

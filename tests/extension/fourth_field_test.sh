@@ -50,7 +50,7 @@ replace() { edit_line replace "$@"; }
 # The code: the two rows.
 insert_after "$copy/core/save_state_field.h" 'SaveStateField{"Player2HP"' \
     '    SaveStateField{"Player3HP", 268436, 2, true, kHitPointsMinimum, 32767},'
-insert_after "$copy/ui/field_controls.h" '"%1, the least Player 2 HP can hold"' \
+insert_after "$copy/ui/layout/field_controls.h" '"%1, the least Player 2 HP can hold"' \
     '    FieldControl{"Player3HP", "txtPlayer3HP", {3360, 1560, 975, 285}, kAnyLength,
                  "Label1", 2,     QT_TRANSLATE_NOOP("korvane::MainForm", "Player 3 HP"), {3360, 1320, 1335, 255},
                  QT_TRANSLATE_NOOP("korvane::MainForm", "%1, the most Player 3 HP can hold"),
@@ -116,15 +116,15 @@ grep -qF "The field Player3HP has no row in the tests' table" "$work/tests.log" 
 # The tests' own rows, written apart from the code's.
 insert_after "$copy/tests/support/save_state_fixture.h" '{"Player2HP", 268179, 2, true, 1, 32767},' \
     '    {"Player3HP", 268435, 2, true, 1, 32767},'
-insert_after "$copy/tests/ui/main_form_test.cpp" '{"txtBeans", -1, "Picture1",' \
+insert_after "$copy/tests/ui/windows/main_form_test.cpp" '{"txtBeans", -1, "Picture1",' \
     '    {"Label1", 2, "Picture1", QRect(224, 88, 89, 17)},
     {"txtPlayer3HP", -1, "Picture1", QRect(224, 104, 65, 19)},'
-replace "$copy/tests/ui/main_form_test.cpp" 'QRect(8, 0, 209, 89)' 'QRect(8, 0, 313, 129)'
-replace "$copy/tests/ui/main_form_test.cpp" 'QSize(202, 91)' 'QSize(306, 131)'
+replace "$copy/tests/ui/windows/main_form_test.cpp" 'QRect(8, 0, 209, 89)' 'QRect(8, 0, 313, 129)'
+replace "$copy/tests/ui/windows/main_form_test.cpp" 'QSize(202, 91)' 'QSize(306, 131)'
 
 # The probe, the core tests and the widget tests: nothing else of the copy.
 widget_tests=$(sed -n '/set(widget_tests/,/)/p' "$copy/tests/CMakeLists.txt" | tr -d '()' |
-    tr ' ' '\n' | grep '_test$' || true)
+    tr ' ' '\n' | grep '_test$' | sed 's|.*/||' || true)
 [ -n "$widget_tests" ] || fail "no widget tests found in tests/CMakeLists.txt"
 # shellcheck disable=SC2086 # one target a word
 cmake --build "$work/build" ${KORVANE_JOBS:+--parallel "$KORVANE_JOBS"} \

@@ -8,6 +8,7 @@
 #   lint.sh SOURCE_DIR format        the C and C++ sources, as the root .clang-format has them
 #                                    (with clang-format 14; skipped with another)
 #   lint.sh SOURCE_DIR reuse         a licence and a copyright line for every file (REUSE)
+#   lint.sh SOURCE_DIR rooms         ui/'s folders include only the folders below them
 #   lint.sh SOURCE_DIR tidy BUILD_DIR the C++ sources that BUILD_DIR compiles, under the root
 #                                    .clang-tidy's checks (with clang-tidy 14; skipped with
 #                                    another)
@@ -47,6 +48,38 @@ case "$2" in
         mapfile -t sources < <(project_files '*.cpp' '*.h' '*.c')
         clang-format --dry-run -Werror "${sources[@]}"
         echo "clang-format: ${#sources[@]} files formatted"
+        ;;
+    rooms)
+        # From the top: the windows wire what lies below them. layout/ (the
+        # field table and its geometry) is read by every folder and reads
+        # none. A file of ui/ outside the folders would have no place in
+        # that order; main.cpp starts the program and may include any.
+        order=(windows platform adapters widgets accessibility layout)
+        status=0
+        mapfile -t sources < <(project_files 'ui/*.cpp' 'ui/*.h')
+        for source in "${sources[@]}"; do
+            [ "$source" != ui/main.cpp ] || continue
+            room=${source#ui/}
+            room=${room%%/*}
+            rank=-1
+            for i in "${!order[@]}"; do [ "${order[$i]}" != "$room" ] || rank=$i; done
+            if [ "$rank" -lt 0 ]; then
+                echo "$source: in none of ui/'s folders (${order[*]})"
+                status=1
+                continue
+            fi
+            while IFS= read -r included; do
+                for i in "${!order[@]}"; do
+                    if [ "${order[$i]}" = "$included" ] && { [ "$i" -lt "$rank" ] ||
+                        { [ "$room" = layout ] && [ "$included" != layout ]; }; }; then
+                        echo "$source includes $included/, which lies above $room/"
+                        status=1
+                    fi
+                done
+            done < <(sed -n 's|^#include "\([a-z_]*\)/.*|\1|p' "$source")
+        done
+        [ "$status" = 0 ] || fail "ui/'s folders include each other both ways"
+        echo "rooms: ${#sources[@]} files, each folder includes only those below it"
         ;;
     tidy)
         command -v clang-tidy >/dev/null || fail "clang-tidy is missing (Debian's clang-tidy)"

@@ -24,7 +24,8 @@ for ts in "$source_dir"/ui/translations/*.ts; do
     copy="$work/$(basename "$ts")"
     only=()
     [[ $ts != *_en.ts ]] || only=(-pluralonly)
-    "$lupdate" -silent "${only[@]}" -no-obsolete -locations none "${sources[@]}" -ts "$copy" ||
+    "$lupdate" -silent "${only[@]}" -no-obsolete -locations none -I "$source_dir/ui" \
+        "${sources[@]}" -ts "$copy" ||
         fail "lupdate failed on $ts"
     ! grep -n 'type="unfinished"' "$copy" || fail "$(basename "$ts"): texts left untranslated"
     cmp -s "$ts" "$copy" || {

@@ -7,7 +7,7 @@
 #include <QVariant>
 #include <QtGlobal>
 
-#include "controls.h"
+#include "layout/controls.h"
 
 namespace korvane::testing {
 
