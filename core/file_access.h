@@ -8,6 +8,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace korvane {
 
@@ -26,15 +27,21 @@ enum class FileProblem {
     kOther,
 };
 
+// what() is the system's own words; code() the error as the standard
+// library's portable conditions know it (std::errc::no_space_on_device...),
+// so that the editor can word the common ones itself, in the user's
+// language. Empty where the system gave none that they name.
 class FileAccessError : public std::runtime_error {
 public:
-    FileAccessError(FileProblem problem, const std::string &detail)
-        : std::runtime_error(detail), problem_(problem) {}
+    FileAccessError(FileProblem problem, const std::string &detail, std::error_code code = {})
+        : std::runtime_error(detail), problem_(problem), code_(code) {}
 
     FileProblem problem() const { return problem_; }
+    std::error_code code() const { return code_; }
 
 private:
     FileProblem problem_;
+    std::error_code code_;
 };
 
 // Which file an open file is, whatever name led to it: its device and

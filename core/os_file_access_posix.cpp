@@ -32,7 +32,8 @@ FileProblem ProblemOf(int error) {
 }
 
 [[noreturn]] void ThrowErrno(int error) {
-    throw FileAccessError(ProblemOf(error), std::strerror(error));
+    throw FileAccessError(ProblemOf(error), std::strerror(error),
+                          std::error_code(error, std::generic_category()));
 }
 
 FileStatus StatusOf(const struct stat &st) {

@@ -33,6 +33,35 @@ FileProblem ProblemOf(DWORD error) {
     }
 }
 
+// The common errors as the portable conditions name them, which the editor
+// words itself; the others keep only the system's words.
+std::error_code CodeOf(DWORD error) {
+    switch (error) {
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return std::make_error_code(std::errc::no_space_on_device);
+        case ERROR_CRC:
+        case ERROR_IO_DEVICE:
+        case ERROR_READ_FAULT:
+        case ERROR_WRITE_FAULT:
+        case ERROR_SECTOR_NOT_FOUND:
+            return std::make_error_code(std::errc::io_error);
+        case ERROR_WRITE_PROTECT:
+            return std::make_error_code(std::errc::read_only_file_system);
+        case ERROR_ACCESS_DENIED:
+            return std::make_error_code(std::errc::permission_denied);
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+            return std::make_error_code(std::errc::no_such_file_or_directory);
+        case ERROR_FILE_TOO_LARGE:
+            return std::make_error_code(std::errc::file_too_large);
+        case ERROR_OPERATION_ABORTED:
+            return std::make_error_code(std::errc::interrupted);
+        default:
+            return {};
+    }
+}
+
 std::string Narrow(std::wstring_view wide) {
     if (wide.empty()) {
         return {};
@@ -69,7 +98,7 @@ std::string Describe(DWORD error) {
 
 [[noreturn]] void ThrowLastError() {
     const DWORD error = ::GetLastError();
-    throw FileAccessError(ProblemOf(error), Describe(error));
+    throw FileAccessError(ProblemOf(error), Describe(error), CodeOf(error));
 }
 
 std::wstring Widen(const std::string &utf8) {

@@ -26,9 +26,15 @@ SaveStateProblem Problem(Kind kind, const std::string &file_name) {
     return problem;
 }
 
-[[noreturn]] void Refuse(Kind kind, const std::string &file_name, std::string reason = {}) {
+[[noreturn]] void Refuse(Kind kind, const std::string &file_name) {
+    throw SaveStateError(Problem(kind, file_name));
+}
+
+// The system's reason goes with the problem, in its words and as its code.
+[[noreturn]] void Refuse(Kind kind, const std::string &file_name, const FileAccessError &error) {
     SaveStateProblem problem = Problem(kind, file_name);
-    problem.system_reason = std::move(reason);
+    problem.system_reason = error.what();
+    problem.system_code = error.code();
     throw SaveStateError(problem);
 }
 
@@ -92,7 +98,7 @@ OpenedSaveState OpenSaveState(FileAccess &files, const std::string &file_name, F
         }
     } catch (const FileAccessError &error) {
         Refuse(opened.file ? Kind::kReadFailed : OpenFailureKind(error.problem()), file_name,
-               error.what());
+               error);
     }
     if (status.is_folder) {
         Refuse(Kind::kIsFolder, file_name);
@@ -215,6 +221,7 @@ void WriteFields(FileAccess &files, OpenedSaveState &opened, const std::string &
         }
     } catch (const FileAccessError &error) {
         problem.system_reason = error.what();
+        problem.system_code = error.code();
     }
     // Some fields may hold the new values and some the old: the user is
     // told which, and the next Save expects what the file holds.
@@ -232,7 +239,7 @@ SaveStateValues ReadFieldsOf(const OpenedSaveState &opened, const std::string &f
     try {
         return ReadFields(*opened.file);
     } catch (const FileAccessError &error) {
-        Refuse(Kind::kReadFailed, file_name, error.what());
+        Refuse(Kind::kReadFailed, file_name, error);
     }
 }
 
@@ -252,7 +259,7 @@ SaveStateContents ReadSaveState(FileAccess &files, const std::string &file_name)
         contents.values = ReadFields(*opened.file);
         opened.file->Close();
     } catch (const FileAccessError &error) {
-        Refuse(Kind::kReadFailed, file_name, error.what());
+        Refuse(Kind::kReadFailed, file_name, error);
     }
     return contents;
 }
@@ -292,7 +299,7 @@ SaveOutcome WriteSaveStateFieldsOver(FileAccess &files, const std::string &file_
         try {
             opened.file->Close();
         } catch (const FileAccessError &error) {
-            Refuse(Kind::kReadFailed, file_name, error.what());
+            Refuse(Kind::kReadFailed, file_name, error);
         }
         return outcome;
     }

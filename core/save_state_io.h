@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "archive_signature.h"
 #include "file_access.h"
@@ -59,6 +60,7 @@ struct SaveStateProblem {
     Kind kind = Kind::kOpenFailed;
     std::string file_name;
     std::string system_reason;     // the operating system's words, if any
+    std::error_code system_code;   // the same as FileAccessError::code()
     ArchiveFormat archive_format;  // kArchive: tar, gzip, ...
     std::uint64_t size = 0;        // kTooShort: the file's length in bytes
     // kWriteFailed and kCutWhileSaving: the file as read back after the

@@ -53,7 +53,11 @@ insert_after "$copy/core/save_state_field.h" 'SaveStateField{"Player2HP"' \
 insert_after "$copy/ui/layout/field_controls.h" '"%1, the least Player 2 HP can hold"' \
     '    FieldControl{"Player3HP", "txtPlayer3HP", {3360, 1560, 975, 285}, kAnyLength,
                  "Label1", 2,     QT_TRANSLATE_NOOP("korvane::MainForm", "Player 3 HP"), {3360, 1320, 1335, 255},
+                 //: Said by a screen reader when the box was held at its greatest value: %1 is
+                 //: that value, a number, and the sentence names the field (Player 3 HP).
                  QT_TRANSLATE_NOOP("korvane::MainForm", "%1, the most Player 3 HP can hold"),
+                 //: Said by a screen reader when the box was held at its least value: %1 is
+                 //: that value, a number, and the sentence names the field (Player 3 HP).
                  QT_TRANSLATE_NOOP("korvane::MainForm", "%1, the least Player 3 HP can hold")},'
 # The row's texts in every language, as lupdate and a translator would add
 # them: entries after the last one of Player 2 HP.

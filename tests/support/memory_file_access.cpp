@@ -6,6 +6,19 @@
 #include <algorithm>
 
 namespace korvane::testing {
+namespace {
+
+// A failure as the system reports it: in its words, as the C library of a
+// Linux system writes them, and as its code.
+FileAccessError Failure(std::errc error) {
+    const char *words = error == std::errc::io_error             ? "Input/output error"
+                        : error == std::errc::no_space_on_device ? "No space left on device"
+                                                                 : nullptr;
+    const std::error_code code = std::make_error_code(error);
+    return FileAccessError(FileProblem::kOther, words != nullptr ? words : code.message(), code);
+}
+
+}  // namespace
 
 class MemoryOpenFile final : public OpenFile {
 public:
@@ -30,7 +43,7 @@ public:
 
     void ReadAt(std::uint64_t offset, std::span<std::uint8_t> bytes) override {
         if (owner_.faults.fail_read) {
-            throw FileAccessError(FileProblem::kOther, "Input/output error");
+            throw Failure(std::errc::io_error);
         }
         if (entry_.kind != MemoryFileAccess::Kind::kRegular) {
             throw FileAccessError(FileProblem::kOther, "not a regular file");
@@ -45,7 +58,7 @@ public:
     void WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
         ++writes_here_;
         if (owner_.faults.fail_write_number == writes_here_) {
-            throw FileAccessError(FileProblem::kOther, "No space left on device");
+            throw Failure(owner_.faults.write_error);
         }
         // Like a real file, a write past the end makes the file longer.
         if (offset + bytes.size() > entry_.bytes.size()) {
@@ -61,7 +74,7 @@ public:
 
     void Flush() override {
         if (owner_.faults.fail_flush) {
-            throw FileAccessError(FileProblem::kOther, "Input/output error");
+            throw Failure(std::errc::io_error);
         }
     }
 
@@ -69,7 +82,7 @@ public:
         open_ = false;
         --owner_.open_now_;
         if (owner_.faults.fail_close) {
-            throw FileAccessError(FileProblem::kOther, "Input/output error");
+            throw Failure(std::errc::io_error);
         }
     }
 
@@ -86,14 +99,17 @@ std::unique_ptr<OpenFile> MemoryFileAccess::Open(const std::string &name, FileOp
     }
     const auto found = files_.find(name);
     if (found == files_.end()) {
-        throw FileAccessError(FileProblem::kNotFound, "No such file or directory");
+        throw FileAccessError(FileProblem::kNotFound, "No such file or directory",
+                              std::make_error_code(std::errc::no_such_file_or_directory));
     }
     Entry &entry = found->second;
     if (mode == FileOpenMode::kReadWrite && entry.kind == Kind::kFolder) {
-        throw FileAccessError(FileProblem::kIsFolder, "Is a directory");
+        throw FileAccessError(FileProblem::kIsFolder, "Is a directory",
+                              std::make_error_code(std::errc::is_a_directory));
     }
     if (mode == FileOpenMode::kReadWrite && entry.read_only) {
-        throw FileAccessError(FileProblem::kAccessDenied, "Permission denied");
+        throw FileAccessError(FileProblem::kAccessDenied, "Permission denied",
+                              std::make_error_code(std::errc::permission_denied));
     }
     ++opens_;
     return std::make_unique<MemoryOpenFile>(*this, entry);

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "file_access.h"
@@ -33,6 +34,9 @@ public:
 
     struct Faults {
         std::optional<int> fail_write_number;  // 1 for the first WriteAt of an open file
+        // What that write fails with, as the system would say it: a full
+        // disk unless told otherwise.
+        std::errc write_error = std::errc::no_space_on_device;
         bool fail_read = false;
         bool fail_flush = false;
         bool fail_close = false;

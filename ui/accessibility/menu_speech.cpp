@@ -115,6 +115,8 @@ QString WithoutAccessKey(const QString &text) {
 }
 
 QString MenuReachedSentence(const QMenu &menu) {
+    //: Said by a screen reader as a menu opens: %1 is the menu's name
+    //: ("File", "Help"), without its access key.
     return QCoreApplication::translate("korvane::MenuSpeech", "%1 menu")
         .arg(WithoutAccessKey(menu.menuAction()->text()));
 }

@@ -8,6 +8,8 @@
 namespace korvane {
 
 QString OpenFileDialogAdapter::Title() {
+    //: The Open dialog's title: the game's name stays as it is, and a title
+    //: begins with its words, not with the pattern.
     return QCoreApplication::translate("korvane::OpenFileDialog",
                                        "Open a Korvane - Quellmark .zs* file");
 }

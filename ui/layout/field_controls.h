@@ -46,18 +46,31 @@ inline constexpr int kAnyLength = std::numeric_limits<int>::max();
 inline constexpr std::array kFieldControls{
     //           field        text box        box                   length
     //           label     index  caption (translated by the window)  label area
-    //           held at the most, held at the least (spoken, translated by the window)
+    //           held at the most, held at the least (spoken, translated by the window),
+    //           each with its comment for translators
     FieldControl{"Player1HP", "txtPlayer1HP", {960, 360, 975, 285}, kAnyLength,
                  "Label1", 0,     QT_TRANSLATE_NOOP("korvane::MainForm", "Player 1 HP"), {960, 120, 1335, 255},
+                 //: Said by a screen reader when the box was held at its greatest value: %1 is
+                 //: that value, a number, and the sentence names the field (Player 1 HP).
                  QT_TRANSLATE_NOOP("korvane::MainForm", "%1, the most Player 1 HP can hold"),
+                 //: Said by a screen reader when the box was held at its least value: %1 is
+                 //: that value, a number, and the sentence names the field (Player 1 HP).
                  QT_TRANSLATE_NOOP("korvane::MainForm", "%1, the least Player 1 HP can hold")},
     FieldControl{"Player2HP", "txtPlayer2HP", {960, 960, 975, 285}, kAnyLength,
                  "Label1", 1,     QT_TRANSLATE_NOOP("korvane::MainForm", "Player 2 HP"), {960, 720, 1335, 255},
+                 //: Said by a screen reader when the box was held at its greatest value: %1 is
+                 //: that value, a number, and the sentence names the field (Player 2 HP).
                  QT_TRANSLATE_NOOP("korvane::MainForm", "%1, the most Player 2 HP can hold"),
+                 //: Said by a screen reader when the box was held at its least value: %1 is
+                 //: that value, a number, and the sentence names the field (Player 2 HP).
                  QT_TRANSLATE_NOOP("korvane::MainForm", "%1, the least Player 2 HP can hold")},
     FieldControl{"Beans",     "txtBeans",     {2160, 360, 615, 285}, 3,
                  "Label2", -1,    QT_TRANSLATE_NOOP("korvane::MainForm", "Beans"), {2160, 120, 975, 255},
+                 //: Said by a screen reader when the box was held at its greatest value: %1 is
+                 //: that value, a number, and the sentence names the field (Beans).
                  QT_TRANSLATE_NOOP("korvane::MainForm", "%1, the most Beans can hold"),
+                 //: Said by a screen reader when the box was held at its least value: %1 is
+                 //: that value, a number, and the sentence names the field (Beans).
                  QT_TRANSLATE_NOOP("korvane::MainForm", "%1, the least Beans can hold")},
 };
 // clang-format on

@@ -183,6 +183,7 @@ CommandLine::CommandLine()
         QCoreApplication::translate("korvane::CommandLine", "file"),
         QCoreApplication::translate("korvane::CommandLine",
                                     "The save state to open, as File > Load would."),
+        //: The file in the usage line of --help, which may be left out.
         QCoreApplication::translate("korvane::CommandLine", "[file]"));
 }
 
@@ -206,9 +207,12 @@ CommandLine::Outcome CommandLine::Parse(const std::vector<std::string> &argument
     const auto usage_error = [&](const QString &what) {
         usage_error_ =
             program + QStringLiteral(": ") + what + QLatin1Char('\n') +
+            //: %1 is the program's command, "korvane-editor"; the words in brackets
+            //: are what may follow it.
             QCoreApplication::translate("korvane::CommandLine", "Usage: %1 [options] [file]")
                 .arg(program) +
             QLatin1Char('\n') +
+            //: %1 is the program's command, "korvane-editor".
             QCoreApplication::translate("korvane::CommandLine",
                                         "Try '%1 --help' for more information.")
                 .arg(program) +
@@ -241,6 +245,8 @@ CommandLine::Outcome CommandLine::Parse(const std::vector<std::string> &argument
         return Outcome::kVersion;
     }
     if (files.size() > 1) {
+        //: Follows "korvane-editor: " when more than one file was given; %1 is
+        //: how many (2 or more).
         return usage_error(QCoreApplication::translate("korvane::CommandLine",
                                                        "one save state at a time, not %1.")
                                .arg(files.size()));

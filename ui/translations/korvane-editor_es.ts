@@ -5,47 +5,58 @@
     <name>korvane::AboutBox</name>
     <message>
         <source>About Korvane - Quellmark</source>
+        <extracomment>The window&apos;s name, as a screen reader says it.</extracomment>
         <translation>Acerca de Korvane - Quellmark</translation>
     </message>
     <message>
         <source>Korvane - Quellmark emblem</source>
+        <extracomment>What a screen reader says of the window&apos;s picture.</extracomment>
         <translation>Emblema de Korvane - Quellmark</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Salir</translation>
+        <extracomment>The button that closes this window only; the program goes on.</extracomment>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Programming: %1</source>
+        <extracomment>A credit line: %1 is the person who wrote the program.</extracomment>
         <translation>Programación: %1</translation>
     </message>
     <message>
         <source>Offsets: %1</source>
-        <translation>Direcciones: %1</translation>
+        <extracomment>A credit line: %1 is the person who found where in a save state the values lie (their byte offsets). Two e-mail rows follow lower down, so a word that could read as this person&apos;s addresses misleads.</extracomment>
+        <translation>Análisis: %1</translation>
     </message>
     <message>
         <source>URL:</source>
+        <extracomment>The caption of the row with the makers&apos; web address.</extracomment>
         <translation>URL:</translation>
     </message>
     <message>
-        <source>Email: </source>
-        <translation>Email: </translation>
-    </message>
-    <message>
         <source>Save State Editor</source>
+        <extracomment>The kind of program, shown under its name.</extracomment>
         <translation>Editor de estados guardados</translation>
     </message>
     <message>
         <source>Release #%1</source>
-        <translation>Versión n.º&#xa0;%1</translation>
+        <extracomment>A counter of the program&apos;s releases, this being the third; not the version, which the window shows above (&quot;v1.00&quot;).</extracomment>
+        <translation>Publicación n.º %1</translation>
     </message>
     <message>
         <source>Thanks to %1 for finding where the values are kept.</source>
+        <extracomment>%1 is the person credited as &quot;Offsets&quot; above.</extracomment>
         <translation>Gracias a %1 por encontrar dónde están los valores.</translation>
     </message>
     <message>
         <source>Thanks to %1 for testing every release.</source>
+        <extracomment>%1 is a person&apos;s first name.</extracomment>
         <translation>Gracias a %1 por probar todas las versiones.</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <extracomment>The caption of a row with an e-mail address.</extracomment>
+        <translation>Correo:</translation>
     </message>
 </context>
 <context>
@@ -72,18 +83,22 @@
     </message>
     <message>
         <source>[file]</source>
+        <extracomment>The file in the usage line of --help, which may be left out.</extracomment>
         <translation>[archivo]</translation>
     </message>
     <message>
         <source>Usage: %1 [options] [file]</source>
+        <extracomment>%1 is the program&apos;s command, &quot;korvane-editor&quot;; the words in brackets are what may follow it.</extracomment>
         <translation>Uso: %1 [opciones] [archivo]</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
+        <extracomment>%1 is the program&apos;s command, &quot;korvane-editor&quot;.</extracomment>
         <translation>Pruebe «%1 --help» para más información.</translation>
     </message>
     <message>
         <source>one save state at a time, not %1.</source>
+        <extracomment>Follows &quot;korvane-editor: &quot; when more than one file was given; %1 is how many (2 or more).</extracomment>
         <translation>un solo estado guardado a la vez, no %1.</translation>
     </message>
 </context>
@@ -94,35 +109,33 @@
         <translation>Puede que el archivo no contenga los nuevos valores.</translation>
     </message>
     <message>
-        <source>Please load a Korvane File or</source>
-        <translation>Carga un archivo de Korvane</translation>
-    </message>
-    <message>
-        <source>im gonna go Super Saiya-jin on your ass.</source>
-        <translation>o me transformo en Super Saiyajin y te pateo el trasero.</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; does not exist.</source>
+        <extracomment>%1 is the file&apos;s name, as the user gave it.</extracomment>
         <translation>El archivo «%1» no existe.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; can&apos;t be read: you don&apos;t have permission to open it.</source>
+        <extracomment>%1 is the file&apos;s name, as the user gave it.</extracomment>
         <translation>No se puede leer el archivo «%1»: no tiene permiso para abrirlo.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; can&apos;t be written: it is read-only, or you don&apos;t have permission to change it.</source>
+        <extracomment>%1 is the file&apos;s name, as the user gave it.</extracomment>
         <translation>No se puede escribir en el archivo «%1»: es de solo lectura o no tiene permiso para modificarlo.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, not a save state.</source>
+        <extracomment>%1 is the folder&apos;s name, as the user gave it.</extracomment>
         <translation>«%1» es una carpeta, no un estado guardado.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; can&apos;t be opened: %2.</source>
+        <extracomment>%1 is the file&apos;s name; %2 why the system could not open it, a phrase that ends the sentence (&quot;the disk or its connection reported ...&quot;).</extracomment>
         <translation>No se puede abrir el archivo «%1»: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a regular file, so it can&apos;t be a save state.</source>
+        <extracomment>%1 is the name of a device, a pipe or a socket.</extracomment>
         <translation>«%1» no es un archivo normal, así que no puede ser un estado guardado.</translation>
     </message>
     <message>
@@ -130,27 +143,28 @@
         <translation>Extraiga primero el estado guardado que contiene y luego cárguelo.</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; is too short to be a save state:</source>
-        <translation>El archivo «%1» es demasiado corto para ser un estado guardado:</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; could not be read: %2.</source>
+        <extracomment>%1 is the file&apos;s name; %2 why the system could not read it, a phrase that ends the sentence (&quot;the disk or its connection reported ...&quot;).</extracomment>
         <translation>No se pudo leer el archivo «%1»: %2.</translation>
     </message>
     <message>
         <source>Saving into the file &quot;%1&quot; failed: %2.</source>
+        <extracomment>%1 is the file&apos;s name; %2 why the system could not write it, a phrase that ends the sentence (&quot;there is no space left on the disk&quot;).</extracomment>
         <translation>No se pudo guardar en el archivo «%1»: %2.</translation>
     </message>
     <message>
         <source>Saving into the file &quot;%1&quot; failed: another program cut it short or changed its length while it was being saved.</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
         <translation>No se pudo guardar en el archivo «%1»: otro programa lo truncó o cambió su tamaño mientras se guardaba.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; holds a NUL character, so it names no file.</source>
+        <extracomment>%1 is the name given, with the NUL shown as a symbol.</extracomment>
         <translation>El nombre «%1» contiene un carácter NUL, así que no designa ningún archivo.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; does not begin as a save state does.</source>
+        <extracomment>%1 is the file&apos;s name. A question follows two lines below.</extracomment>
         <translation>El archivo «%1» no empieza como un estado guardado.</translation>
     </message>
     <message>
@@ -158,19 +172,17 @@
         <translation>¿Cargarlo de todos modos?</translation>
     </message>
     <message>
-        <source>The name &quot;%1&quot; now leads to another file than the one the editor loaded it from.</source>
-        <translation>El nombre «%1» apunta ahora a un archivo distinto del que cargó el editor.</translation>
-    </message>
-    <message>
         <source>Save the values shown into it anyway?</source>
-        <translation>¿Guardar en él de todos modos los valores mostrados?</translation>
+        <translation>¿Guardar de todos modos los valores mostrados en este archivo?</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; has changed since the editor loaded or last saved it: another program has written into it.</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
         <translation>El archivo «%1» ha cambiado desde que el editor lo cargó o lo guardó por última vez: otro programa ha escrito en él.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is on another computer.</source>
+        <extracomment>%1 is the address dropped onto the window (file://host/...).</extracomment>
         <translation>El archivo «%1» está en otro equipo.</translation>
     </message>
     <message>
@@ -179,10 +191,12 @@
     </message>
     <message>
         <source>A value is out of its range, so nothing was saved into the file &quot;%1&quot;.</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
         <translation>Un valor está fuera de rango, así que no se guardó nada en el archivo «%1».</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; can&apos;t be used.</source>
+        <extracomment>%1 is the file&apos;s name, as the user gave it.</extracomment>
         <translation>No se puede usar el archivo «%1».</translation>
     </message>
     <message>
@@ -194,50 +208,23 @@
         <translation>El archivo contiene los nuevos valores, pero puede que no hayan llegado a escribirse en el disco.</translation>
     </message>
     <message>
-        <source>Only some of the new values were saved:</source>
-        <translation>Solo se guardó una parte de los nuevos valores:</translation>
-    </message>
-    <message>
         <source>%1: saved</source>
+        <extracomment>A line of a list after &quot;Only some of the new values were saved.&quot;: %1 is a field&apos;s caption (&quot;Player 1 HP&quot;, &quot;Beans&quot;), which the word must agree with.</extracomment>
         <translation>%1: valor guardado</translation>
     </message>
     <message>
         <source>%1: not saved</source>
+        <extracomment>A line of a list after &quot;Only some of the new values were saved.&quot;: %1 is a field&apos;s caption (&quot;Player 1 HP&quot;, &quot;Beans&quot;), which the words must agree with.</extracomment>
         <translation>%1: valor no guardado</translation>
     </message>
     <message>
-        <source>in the %1 or the %2 format</source>
-        <extracomment>Two formats that a file&apos;s first bytes can&apos;t tell apart (&quot;Zstandard&quot;, &quot;LZ4&quot;).</extracomment>
-        <translation>en formato %1 o %2</translation>
-    </message>
-    <message>
-        <source>in the legacy %1 format</source>
-        <extracomment>The older form of the format %1 (&quot;LZ4&quot;), which its tool still reads.</extracomment>
-        <translation>en el antiguo formato de %1</translation>
-    </message>
-    <message>
-        <source>in %2&apos;s %1 format</source>
-        <extracomment>%1 is the format (&quot;SZDD&quot;), %2 its maker (&quot;Microsoft&quot;).</extracomment>
-        <translation>en el formato %1 de %2</translation>
-    </message>
-    <message>
-        <source>in the %2 format of the %1 program</source>
-        <extracomment>%1 is a program (&quot;compress&quot;), %2 its format, known by its files&apos; extension (&quot;.Z&quot;).</extracomment>
-        <translation>en el formato %2 del programa %1</translation>
-    </message>
-    <message>
-        <source>in the %1 format</source>
-        <extracomment>How the sentences &quot;it is compressed %1&quot; and &quot;it is an archive %1&quot; name a format (&quot;gzip&quot;, &quot;tar&quot;): the name stays as it is.</extracomment>
-        <translation>en formato %1</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; is not a save state: it is an archive %2.</source>
-        <extracomment>%2 names the format: &quot;in the tar format&quot;.</extracomment>
+        <extracomment>%1 is the file&apos;s name; %2 names the archive&apos;s format, as the phrases &quot;in the %1 format&quot; (archive) word it: &quot;in the tar format&quot;.</extracomment>
         <translation>El archivo «%1» no es un estado guardado: es un archivador %2.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a save state: it is compressed %2.</source>
-        <extracomment>%2 names the format: &quot;in the gzip format&quot;.</extracomment>
+        <extracomment>%1 is the file&apos;s name; %2 names the compression&apos;s format, as the phrases &quot;in the %1 format&quot; (compressed) word it: &quot;in the gzip format&quot;.</extracomment>
         <translation>El archivo «%1» no es un estado guardado: está comprimido %2.</translation>
     </message>
     <message>
@@ -245,19 +232,129 @@
         <translation>Descomprímalo primero y luego cargue el estado guardado que contiene.</translation>
     </message>
     <message numerus="yes">
-        <source>it is %Ln bytes long, and a save state is at least %2 bytes long.</source>
-        <extracomment>%n is the file&apos;s size, %2 the least size of a save state.</extracomment>
-        <translation>
-            <numerusform>ocupa %Ln byte, pero un estado guardado ocupa al menos %2 bytes.</numerusform>
-            <numerusform>ocupa %Ln bytes, pero un estado guardado ocupa al menos %2 bytes.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Save would change %Ln bytes at fixed places in it, which damages any other kind of file.</source>
+        <extracomment>%n is how many bytes Save would change (5); &quot;it&quot; is the file named in the line above.</extracomment>
         <translation>
             <numerusform>Al guardar se cambiaría %Ln byte en una posición fija del archivo, lo que dañaría cualquier otro tipo de archivo.</numerusform>
             <numerusform>Al guardar se cambiarían %Ln bytes en posiciones fijas del archivo, lo que dañaría cualquier otro tipo de archivo.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Only some of the new values were saved.</source>
+        <translation>Solo se guardó una parte de los nuevos valores.</translation>
+    </message>
+    <message>
+        <source>in the %1 or the %2 format</source>
+        <comment>archive</comment>
+        <extracomment>Names the format in &quot;it is an archive %2&quot;: two formats that a file&apos;s first bytes can&apos;t tell apart (&quot;Zstandard&quot;, &quot;LZ4&quot;).</extracomment>
+        <translation>en formato %1 o %2</translation>
+    </message>
+    <message>
+        <source>in the %1 or the %2 format</source>
+        <comment>compressed</comment>
+        <translation>en formato %1 o %2</translation>
+    </message>
+    <message>
+        <source>in the legacy %1 format</source>
+        <comment>archive</comment>
+        <extracomment>Names the format in &quot;it is an archive %2&quot;: the older form of the format %1 (&quot;LZ4&quot;), which its tool still reads.</extracomment>
+        <translation>en el antiguo formato %1</translation>
+    </message>
+    <message>
+        <source>in the legacy %1 format</source>
+        <comment>compressed</comment>
+        <translation>en el antiguo formato %1</translation>
+    </message>
+    <message>
+        <source>in %2&apos;s %1 format</source>
+        <comment>archive</comment>
+        <extracomment>Names the format in &quot;it is an archive %2&quot;: %1 is the format (&quot;SZDD&quot;), %2 its maker (&quot;Microsoft&quot;).</extracomment>
+        <translation>en el formato %1 de %2</translation>
+    </message>
+    <message>
+        <source>in %2&apos;s %1 format</source>
+        <comment>compressed</comment>
+        <translation>en el formato %1 de %2</translation>
+    </message>
+    <message>
+        <source>in the %2 format of the %1 program</source>
+        <comment>archive</comment>
+        <extracomment>Names the format in &quot;it is an archive %2&quot;: %1 is a program (&quot;compress&quot;), %2 its format, known by its files&apos; extension (&quot;.Z&quot;).</extracomment>
+        <translation>en el formato %2 del programa %1</translation>
+    </message>
+    <message>
+        <source>in the %2 format of the %1 program</source>
+        <comment>compressed</comment>
+        <translation>en el formato %2 del programa %1</translation>
+    </message>
+    <message>
+        <source>in the %1 format</source>
+        <comment>archive</comment>
+        <extracomment>Names the format in &quot;it is an archive %2&quot;: %1 is its name (&quot;tar&quot;, &quot;ZIP&quot;), which stays as it is.</extracomment>
+        <translation>en formato %1</translation>
+    </message>
+    <message>
+        <source>in the %1 format</source>
+        <comment>compressed</comment>
+        <translation>en formato %1</translation>
+    </message>
+    <message>
+        <source>there is no space left on the disk</source>
+        <extracomment>Why a file could not be saved, read or opened: ends a sentence after its colon (&quot;Saving into the file &quot;a.zs1&quot; failed: %2.&quot;), which adds the full stop.</extracomment>
+        <translation>no queda espacio libre en el disco</translation>
+    </message>
+    <message>
+        <source>the disk or its connection reported an input/output error</source>
+        <extracomment>Why a file could not be saved, read or opened: ends a sentence after its colon (&quot;Saving into the file &quot;a.zs1&quot; failed: %2.&quot;), which adds the full stop.</extracomment>
+        <translation>el disco o su conexión informó de un error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>the disk that holds it can only be read</source>
+        <extracomment>Why a file could not be saved, read or opened: ends a sentence after its colon (&quot;Saving into the file &quot;a.zs1&quot; failed: %2.&quot;), which adds the full stop.</extracomment>
+        <translation>el disco que lo contiene es de solo lectura</translation>
+    </message>
+    <message>
+        <source>you don&apos;t have permission to do that</source>
+        <extracomment>Why a file could not be saved, read or opened: ends a sentence after its colon (&quot;Saving into the file &quot;a.zs1&quot; failed: %2.&quot;), which adds the full stop.</extracomment>
+        <translation>no tiene permiso para hacerlo</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <extracomment>Why a file could not be saved, read or opened: ends a sentence after its colon (&quot;Saving into the file &quot;a.zs1&quot; failed: %2.&quot;), which adds the full stop.</extracomment>
+        <translation>el archivo ya no existe</translation>
+    </message>
+    <message>
+        <source>the file is too large for the system</source>
+        <extracomment>Why a file could not be saved, read or opened: ends a sentence after its colon (&quot;Saving into the file &quot;a.zs1&quot; failed: %2.&quot;), which adds the full stop.</extracomment>
+        <translation>el archivo es demasiado grande para el sistema</translation>
+    </message>
+    <message>
+        <source>the system interrupted it</source>
+        <extracomment>Why a file could not be saved, read or opened: ends a sentence after its colon (&quot;Saving into the file &quot;a.zs1&quot; failed: %2.&quot;), which adds the full stop.</extracomment>
+        <translation>el sistema interrumpió la operación</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file &quot;%1&quot; is too short to be a save state:
+it is %Ln bytes long, and a save state is at least %2 bytes long.</source>
+        <extracomment>One sentence over two lines: %1 is the file&apos;s name, %n its size in bytes, %2 the least size of a save state.</extracomment>
+        <translation>
+            <numerusform>El archivo «%1» es demasiado pequeño para ser un estado guardado:
+ocupa %Ln byte, pero un estado guardado ocupa al menos %2 bytes.</numerusform>
+            <numerusform>El archivo «%1» es demasiado pequeño para ser un estado guardado:
+ocupa %Ln bytes, pero un estado guardado ocupa al menos %2 bytes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Please load a Korvane File or
+im gonna go Super Saiya-jin on your ass.</source>
+        <extracomment>What File &gt; Load says when no file was chosen: a joke between players, one sentence over two lines, rough and informal.</extracomment>
+        <translation>Carga un archivo de Korvane
+o me transformo en Super Saiyajin y te pateo el trasero.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; now leads to a different file from the one the editor loaded.</source>
+        <extracomment>%1 is the file&apos;s name: a link changed, or another file was renamed over it, since the editor loaded it.</extracomment>
+        <translation>El nombre «%1» apunta ahora a un archivo distinto del que cargó el editor.</translation>
     </message>
 </context>
 <context>
@@ -277,6 +374,7 @@
     <name>korvane::FieldBox</name>
     <message>
         <source>%1 to %2</source>
+        <extracomment>A box&apos;s range as a screen reader says it after its value: %1 is the least value, %2 the greatest (&quot;1 to 32767&quot;).</extracomment>
         <translation>%1 a %2</translation>
     </message>
 </context>
@@ -304,6 +402,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
+        <extracomment>Ends the program.</extracomment>
         <translation>&amp;Salir</translation>
     </message>
     <message>
@@ -312,7 +411,8 @@
     </message>
     <message>
         <source>About</source>
-        <translation>Acerca de</translation>
+        <extracomment>The Help menu&apos;s entry that opens the window about the program.</extracomment>
+        <translation>Acerca de Korvane - Quellmark</translation>
     </message>
     <message>
         <source>Player 1 HP</source>
@@ -328,26 +428,32 @@
     </message>
     <message>
         <source>%1, the most Player 1 HP can hold</source>
+        <extracomment>Said by a screen reader when the box was held at its greatest value: %1 is that value, a number, and the sentence names the field (Player 1 HP).</extracomment>
         <translation>%1, el máximo de PV del jugador 1</translation>
     </message>
     <message>
         <source>%1, the least Player 1 HP can hold</source>
+        <extracomment>Said by a screen reader when the box was held at its least value: %1 is that value, a number, and the sentence names the field (Player 1 HP).</extracomment>
         <translation>%1, el mínimo de PV del jugador 1</translation>
     </message>
     <message>
         <source>%1, the most Player 2 HP can hold</source>
+        <extracomment>Said by a screen reader when the box was held at its greatest value: %1 is that value, a number, and the sentence names the field (Player 2 HP).</extracomment>
         <translation>%1, el máximo de PV del jugador 2</translation>
     </message>
     <message>
         <source>%1, the least Player 2 HP can hold</source>
+        <extracomment>Said by a screen reader when the box was held at its least value: %1 is that value, a number, and the sentence names the field (Player 2 HP).</extracomment>
         <translation>%1, el mínimo de PV del jugador 2</translation>
     </message>
     <message>
         <source>%1, the most Beans can hold</source>
+        <extracomment>Said by a screen reader when the box was held at its greatest value: %1 is that value, a number, and the sentence names the field (Beans).</extracomment>
         <translation>%1, el máximo de alubias</translation>
     </message>
     <message>
         <source>%1, the least Beans can hold</source>
+        <extracomment>Said by a screen reader when the box was held at its least value: %1 is that value, a number, and the sentence names the field (Beans).</extracomment>
         <translation>%1, el mínimo de alubias</translation>
     </message>
 </context>
@@ -355,6 +461,7 @@
     <name>korvane::MenuSpeech</name>
     <message>
         <source>%1 menu</source>
+        <extracomment>Said by a screen reader as a menu opens: %1 is the menu&apos;s name (&quot;File&quot;, &quot;Help&quot;), without its access key.</extracomment>
         <translation>Menú %1</translation>
     </message>
 </context>
@@ -362,6 +469,7 @@
     <name>korvane::OpenFileDialog</name>
     <message>
         <source>Open a Korvane - Quellmark .zs* file</source>
+        <extracomment>The Open dialog&apos;s title: the game&apos;s name stays as it is, and a title begins with its words, not with the pattern.</extracomment>
         <translation>Abrir un archivo .zs* de Korvane - Quellmark</translation>
     </message>
     <message>

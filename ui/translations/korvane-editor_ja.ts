@@ -5,47 +5,58 @@
     <name>korvane::AboutBox</name>
     <message>
         <source>About Korvane - Quellmark</source>
+        <extracomment>The window&apos;s name, as a screen reader says it.</extracomment>
         <translation>Korvane - Quellmark について</translation>
     </message>
     <message>
         <source>Korvane - Quellmark emblem</source>
+        <extracomment>What a screen reader says of the window&apos;s picture.</extracomment>
         <translation>Korvane - Quellmark のエンブレム</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>終了</translation>
+        <extracomment>The button that closes this window only; the program goes on.</extracomment>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Programming: %1</source>
-        <translation>プログラム: %1</translation>
+        <extracomment>A credit line: %1 is the person who wrote the program.</extracomment>
+        <translation>プログラミング: %1</translation>
     </message>
     <message>
         <source>Offsets: %1</source>
+        <extracomment>A credit line: %1 is the person who found where in a save state the values lie (their byte offsets). Two e-mail rows follow lower down, so a word that could read as this person&apos;s addresses misleads.</extracomment>
         <translation>解析: %1</translation>
     </message>
     <message>
         <source>URL:</source>
+        <extracomment>The caption of the row with the makers&apos; web address.</extracomment>
         <translation>URL:</translation>
     </message>
     <message>
-        <source>Email: </source>
-        <translation>Mail: </translation>
-    </message>
-    <message>
         <source>Save State Editor</source>
+        <extracomment>The kind of program, shown under its name.</extracomment>
         <translation>セーブステートエディター</translation>
     </message>
     <message>
         <source>Release #%1</source>
+        <extracomment>A counter of the program&apos;s releases, this being the third; not the version, which the window shows above (&quot;v1.00&quot;).</extracomment>
         <translation>リリース %1</translation>
     </message>
     <message>
         <source>Thanks to %1 for finding where the values are kept.</source>
-        <translation>値の場所を見つけてくれた %1 に感謝。</translation>
+        <extracomment>%1 is the person credited as &quot;Offsets&quot; above.</extracomment>
+        <translation>値の場所を見つけた %1 さんに感謝します。</translation>
     </message>
     <message>
         <source>Thanks to %1 for testing every release.</source>
-        <translation>すべてのリリースをテストしてくれた %1 に感謝。</translation>
+        <extracomment>%1 is a person&apos;s first name.</extracomment>
+        <translation>毎回のリリースをテストした %1 さんに感謝します。</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <extracomment>The caption of a row with an e-mail address.</extracomment>
+        <translation>メール:</translation>
     </message>
 </context>
 <context>
@@ -68,22 +79,26 @@
     </message>
     <message>
         <source>The save state to open, as File &gt; Load would.</source>
-        <translation>開くセーブステート（［ファイル］&gt;［読み込み］と同じ）。</translation>
+        <translation>開くセーブステート（［ファイル］→［読み込み］と同じ）。</translation>
     </message>
     <message>
         <source>[file]</source>
+        <extracomment>The file in the usage line of --help, which may be left out.</extracomment>
         <translation>[ファイル]</translation>
     </message>
     <message>
         <source>Usage: %1 [options] [file]</source>
+        <extracomment>%1 is the program&apos;s command, &quot;korvane-editor&quot;; the words in brackets are what may follow it.</extracomment>
         <translation>使い方: %1 [オプション] [ファイル]</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
+        <extracomment>%1 is the program&apos;s command, &quot;korvane-editor&quot;.</extracomment>
         <translation>詳しくは「%1 --help」を実行してください。</translation>
     </message>
     <message>
         <source>one save state at a time, not %1.</source>
+        <extracomment>Follows &quot;korvane-editor: &quot; when more than one file was given; %1 is how many (2 or more).</extracomment>
         <translation>一度に開けるセーブステートは 1 つだけです（%1 個が指定されました）。</translation>
     </message>
 </context>
@@ -94,35 +109,33 @@
         <translation>ファイルに新しい値が書き込まれていない可能性があります。</translation>
     </message>
     <message>
-        <source>Please load a Korvane File or</source>
-        <translation>Korvane のファイルを読み込んでくれ。</translation>
-    </message>
-    <message>
-        <source>im gonna go Super Saiya-jin on your ass.</source>
-        <translation>さもないとスーパーサイヤ人になってぶっ飛ばすぞ！</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; does not exist.</source>
+        <extracomment>%1 is the file&apos;s name, as the user gave it.</extracomment>
         <translation>ファイル「%1」は存在しません。</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; can&apos;t be read: you don&apos;t have permission to open it.</source>
+        <extracomment>%1 is the file&apos;s name, as the user gave it.</extracomment>
         <translation>ファイル「%1」を読み込めません。開く権限がありません。</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; can&apos;t be written: it is read-only, or you don&apos;t have permission to change it.</source>
+        <extracomment>%1 is the file&apos;s name, as the user gave it.</extracomment>
         <translation>ファイル「%1」に書き込めません。読み取り専用か、変更する権限がありません。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, not a save state.</source>
+        <extracomment>%1 is the folder&apos;s name, as the user gave it.</extracomment>
         <translation>「%1」はフォルダーで、セーブステートではありません。</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; can&apos;t be opened: %2.</source>
+        <extracomment>%1 is the file&apos;s name; %2 why the system could not open it, a phrase that ends the sentence (&quot;the disk or its connection reported ...&quot;).</extracomment>
         <translation>ファイル「%1」を開けません（%2）。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a regular file, so it can&apos;t be a save state.</source>
+        <extracomment>%1 is the name of a device, a pipe or a socket.</extracomment>
         <translation>「%1」は通常のファイルではないため、セーブステートではありえません。</translation>
     </message>
     <message>
@@ -130,27 +143,28 @@
         <translation>先にアーカイブを展開してから、中のセーブステートを読み込んでください。</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; is too short to be a save state:</source>
-        <translation>ファイル「%1」はセーブステートとしては短すぎます。</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; could not be read: %2.</source>
+        <extracomment>%1 is the file&apos;s name; %2 why the system could not read it, a phrase that ends the sentence (&quot;the disk or its connection reported ...&quot;).</extracomment>
         <translation>ファイル「%1」を読み込めませんでした（%2）。</translation>
     </message>
     <message>
         <source>Saving into the file &quot;%1&quot; failed: %2.</source>
+        <extracomment>%1 is the file&apos;s name; %2 why the system could not write it, a phrase that ends the sentence (&quot;there is no space left on the disk&quot;).</extracomment>
         <translation>ファイル「%1」への保存に失敗しました（%2）。</translation>
     </message>
     <message>
         <source>Saving into the file &quot;%1&quot; failed: another program cut it short or changed its length while it was being saved.</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
         <translation>ファイル「%1」への保存に失敗しました。保存中に別のプログラムがファイルを切り詰めたか、長さを変えました。</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; holds a NUL character, so it names no file.</source>
+        <extracomment>%1 is the name given, with the NUL shown as a symbol.</extracomment>
         <translation>名前「%1」には NUL 文字が含まれているため、どのファイルも指しません。</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; does not begin as a save state does.</source>
+        <extracomment>%1 is the file&apos;s name. A question follows two lines below.</extracomment>
         <translation>ファイル「%1」の先頭はセーブステートの形式ではありません。</translation>
     </message>
     <message>
@@ -158,19 +172,17 @@
         <translation>それでも読み込みますか？</translation>
     </message>
     <message>
-        <source>The name &quot;%1&quot; now leads to another file than the one the editor loaded it from.</source>
-        <translation>名前「%1」は、エディターが読み込んだときとは別のファイルを指しています。</translation>
-    </message>
-    <message>
         <source>Save the values shown into it anyway?</source>
         <translation>それでも表示中の値を保存しますか？</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; has changed since the editor loaded or last saved it: another program has written into it.</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
         <translation>ファイル「%1」は、エディターが読み込んだか最後に保存した後で変更されています。別のプログラムが書き込みました。</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is on another computer.</source>
+        <extracomment>%1 is the address dropped onto the window (file://host/...).</extracomment>
         <translation>ファイル「%1」は別のコンピューターにあります。</translation>
     </message>
     <message>
@@ -179,10 +191,12 @@
     </message>
     <message>
         <source>A value is out of its range, so nothing was saved into the file &quot;%1&quot;.</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
         <translation>値が範囲外のため、ファイル「%1」には何も保存されませんでした。</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; can&apos;t be used.</source>
+        <extracomment>%1 is the file&apos;s name, as the user gave it.</extracomment>
         <translation>ファイル「%1」は使用できません。</translation>
     </message>
     <message>
@@ -190,38 +204,13 @@
         <translation>何も保存されませんでした。</translation>
     </message>
     <message>
-        <source>in the %1 or the %2 format</source>
-        <extracomment>Two formats that a file&apos;s first bytes can&apos;t tell apart (&quot;Zstandard&quot;, &quot;LZ4&quot;).</extracomment>
-        <translation>%1 または %2 形式</translation>
-    </message>
-    <message>
-        <source>in the legacy %1 format</source>
-        <extracomment>The older form of the format %1 (&quot;LZ4&quot;), which its tool still reads.</extracomment>
-        <translation>%1 の旧形式</translation>
-    </message>
-    <message>
-        <source>in %2&apos;s %1 format</source>
-        <extracomment>%1 is the format (&quot;SZDD&quot;), %2 its maker (&quot;Microsoft&quot;).</extracomment>
-        <translation>%2 の %1 形式</translation>
-    </message>
-    <message>
-        <source>in the %2 format of the %1 program</source>
-        <extracomment>%1 is a program (&quot;compress&quot;), %2 its format, known by its files&apos; extension (&quot;.Z&quot;).</extracomment>
-        <translation>%1 プログラムの %2 形式</translation>
-    </message>
-    <message>
-        <source>in the %1 format</source>
-        <extracomment>How the sentences &quot;it is compressed %1&quot; and &quot;it is an archive %1&quot; name a format (&quot;gzip&quot;, &quot;tar&quot;): the name stays as it is.</extracomment>
-        <translation>%1 形式</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; is not a save state: it is an archive %2.</source>
-        <extracomment>%2 names the format: &quot;in the tar format&quot;.</extracomment>
+        <extracomment>%1 is the file&apos;s name; %2 names the archive&apos;s format, as the phrases &quot;in the %1 format&quot; (archive) word it: &quot;in the tar format&quot;.</extracomment>
         <translation>ファイル「%1」はセーブステートではありません。%2のアーカイブです。</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a save state: it is compressed %2.</source>
-        <extracomment>%2 names the format: &quot;in the gzip format&quot;.</extracomment>
+        <extracomment>%1 is the file&apos;s name; %2 names the compression&apos;s format, as the phrases &quot;in the %1 format&quot; (compressed) word it: &quot;in the gzip format&quot;.</extracomment>
         <translation>ファイル「%1」はセーブステートではありません。%2で圧縮されています。</translation>
     </message>
     <message>
@@ -229,16 +218,10 @@
         <translation>先に解凍してから、中のセーブステートを読み込んでください。</translation>
     </message>
     <message numerus="yes">
-        <source>it is %Ln bytes long, and a save state is at least %2 bytes long.</source>
-        <extracomment>%n is the file&apos;s size, %2 the least size of a save state.</extracomment>
-        <translation>
-            <numerusform>サイズは %Ln バイトですが、セーブステートには %2 バイト以上必要です。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Save would change %Ln bytes at fixed places in it, which damages any other kind of file.</source>
+        <extracomment>%n is how many bytes Save would change (5); &quot;it&quot; is the file named in the line above.</extracomment>
         <translation>
-            <numerusform>保存すると固定位置の %Ln バイトが書き換えられ、ほかの種類のファイルは壊れてしまいます。</numerusform>
+            <numerusform>保存すると固定位置の %Ln バイトが書き換えられるため、セーブステート以外のファイルなら壊れてしまいます。</numerusform>
         </translation>
     </message>
     <message>
@@ -246,16 +229,129 @@
         <translation>ファイルには新しい値が入っていますが、ディスクに書き込まれていない可能性があります。</translation>
     </message>
     <message>
-        <source>Only some of the new values were saved:</source>
-        <translation>新しい値の一部だけが保存されました：</translation>
-    </message>
-    <message>
         <source>%1: saved</source>
-        <translation>%1：保存済み</translation>
+        <extracomment>A line of a list after &quot;Only some of the new values were saved.&quot;: %1 is a field&apos;s caption (&quot;Player 1 HP&quot;, &quot;Beans&quot;), which the word must agree with.</extracomment>
+        <translation>%1: 保存済み</translation>
     </message>
     <message>
         <source>%1: not saved</source>
-        <translation>%1：未保存</translation>
+        <extracomment>A line of a list after &quot;Only some of the new values were saved.&quot;: %1 is a field&apos;s caption (&quot;Player 1 HP&quot;, &quot;Beans&quot;), which the words must agree with.</extracomment>
+        <translation>%1: 未保存</translation>
+    </message>
+    <message>
+        <source>Only some of the new values were saved.</source>
+        <translation>新しい値の一部だけが保存されました。</translation>
+    </message>
+    <message>
+        <source>in the %1 or the %2 format</source>
+        <comment>archive</comment>
+        <extracomment>Names the format in &quot;it is an archive %2&quot;: two formats that a file&apos;s first bytes can&apos;t tell apart (&quot;Zstandard&quot;, &quot;LZ4&quot;).</extracomment>
+        <translation>%1 または %2 形式</translation>
+    </message>
+    <message>
+        <source>in the %1 or the %2 format</source>
+        <comment>compressed</comment>
+        <translation>%1 または %2 形式</translation>
+    </message>
+    <message>
+        <source>in the legacy %1 format</source>
+        <comment>archive</comment>
+        <extracomment>Names the format in &quot;it is an archive %2&quot;: the older form of the format %1 (&quot;LZ4&quot;), which its tool still reads.</extracomment>
+        <translation>%1 の旧形式</translation>
+    </message>
+    <message>
+        <source>in the legacy %1 format</source>
+        <comment>compressed</comment>
+        <translation>%1 の旧形式</translation>
+    </message>
+    <message>
+        <source>in %2&apos;s %1 format</source>
+        <comment>archive</comment>
+        <extracomment>Names the format in &quot;it is an archive %2&quot;: %1 is the format (&quot;SZDD&quot;), %2 its maker (&quot;Microsoft&quot;).</extracomment>
+        <translation>%2 の %1 形式</translation>
+    </message>
+    <message>
+        <source>in %2&apos;s %1 format</source>
+        <comment>compressed</comment>
+        <translation>%2 の %1 形式</translation>
+    </message>
+    <message>
+        <source>in the %2 format of the %1 program</source>
+        <comment>archive</comment>
+        <extracomment>Names the format in &quot;it is an archive %2&quot;: %1 is a program (&quot;compress&quot;), %2 its format, known by its files&apos; extension (&quot;.Z&quot;).</extracomment>
+        <translation>%1 プログラムの %2 形式</translation>
+    </message>
+    <message>
+        <source>in the %2 format of the %1 program</source>
+        <comment>compressed</comment>
+        <translation>%1 プログラムの %2 形式</translation>
+    </message>
+    <message>
+        <source>in the %1 format</source>
+        <comment>archive</comment>
+        <extracomment>Names the format in &quot;it is an archive %2&quot;: %1 is its name (&quot;tar&quot;, &quot;ZIP&quot;), which stays as it is.</extracomment>
+        <translation>%1 形式</translation>
+    </message>
+    <message>
+        <source>in the %1 format</source>
+        <comment>compressed</comment>
+        <translation>%1 形式</translation>
+    </message>
+    <message>
+        <source>there is no space left on the disk</source>
+        <extracomment>Why a file could not be saved, read or opened: ends a sentence after its colon (&quot;Saving into the file &quot;a.zs1&quot; failed: %2.&quot;), which adds the full stop.</extracomment>
+        <translation>ディスクの空き容量がありません</translation>
+    </message>
+    <message>
+        <source>the disk or its connection reported an input/output error</source>
+        <extracomment>Why a file could not be saved, read or opened: ends a sentence after its colon (&quot;Saving into the file &quot;a.zs1&quot; failed: %2.&quot;), which adds the full stop.</extracomment>
+        <translation>ディスクまたはその接続で入出力エラーが発生しました</translation>
+    </message>
+    <message>
+        <source>the disk that holds it can only be read</source>
+        <extracomment>Why a file could not be saved, read or opened: ends a sentence after its colon (&quot;Saving into the file &quot;a.zs1&quot; failed: %2.&quot;), which adds the full stop.</extracomment>
+        <translation>ファイルのあるディスクは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>you don&apos;t have permission to do that</source>
+        <extracomment>Why a file could not be saved, read or opened: ends a sentence after its colon (&quot;Saving into the file &quot;a.zs1&quot; failed: %2.&quot;), which adds the full stop.</extracomment>
+        <translation>この操作を行う権限がありません</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <extracomment>Why a file could not be saved, read or opened: ends a sentence after its colon (&quot;Saving into the file &quot;a.zs1&quot; failed: %2.&quot;), which adds the full stop.</extracomment>
+        <translation>ファイルがもう存在しません</translation>
+    </message>
+    <message>
+        <source>the file is too large for the system</source>
+        <extracomment>Why a file could not be saved, read or opened: ends a sentence after its colon (&quot;Saving into the file &quot;a.zs1&quot; failed: %2.&quot;), which adds the full stop.</extracomment>
+        <translation>ファイルがシステムで扱える大きさを超えています</translation>
+    </message>
+    <message>
+        <source>the system interrupted it</source>
+        <extracomment>Why a file could not be saved, read or opened: ends a sentence after its colon (&quot;Saving into the file &quot;a.zs1&quot; failed: %2.&quot;), which adds the full stop.</extracomment>
+        <translation>システムによって操作が中断されました</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file &quot;%1&quot; is too short to be a save state:
+it is %Ln bytes long, and a save state is at least %2 bytes long.</source>
+        <extracomment>One sentence over two lines: %1 is the file&apos;s name, %n its size in bytes, %2 the least size of a save state.</extracomment>
+        <translation>
+            <numerusform>ファイル「%1」はセーブステートとしては小さすぎます。
+サイズは %Ln バイトですが、セーブステートには %2 バイト以上が必要です。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Please load a Korvane File or
+im gonna go Super Saiya-jin on your ass.</source>
+        <extracomment>What File &gt; Load says when no file was chosen: a joke between players, one sentence over two lines, rough and informal.</extracomment>
+        <translation>Korvane のファイルを読み込んでくれ。
+さもないとスーパーサイヤ人になってぶっ飛ばすぞ！</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; now leads to a different file from the one the editor loaded.</source>
+        <extracomment>%1 is the file&apos;s name: a link changed, or another file was renamed over it, since the editor loaded it.</extracomment>
+        <translation>名前「%1」は、エディターが読み込んだファイルとは別のファイルを指しています。</translation>
     </message>
 </context>
 <context>
@@ -275,6 +371,7 @@
     <name>korvane::FieldBox</name>
     <message>
         <source>%1 to %2</source>
+        <extracomment>A box&apos;s range as a screen reader says it after its value: %1 is the least value, %2 the greatest (&quot;1 to 32767&quot;).</extracomment>
         <translation>%1～%2</translation>
     </message>
 </context>
@@ -302,6 +399,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
+        <extracomment>Ends the program.</extracomment>
         <translation>終了(&amp;X)</translation>
     </message>
     <message>
@@ -310,7 +408,8 @@
     </message>
     <message>
         <source>About</source>
-        <translation>バージョン情報</translation>
+        <extracomment>The Help menu&apos;s entry that opens the window about the program.</extracomment>
+        <translation>Korvane - Quellmark について</translation>
     </message>
     <message>
         <source>Player 1 HP</source>
@@ -326,26 +425,32 @@
     </message>
     <message>
         <source>%1, the most Player 1 HP can hold</source>
+        <extracomment>Said by a screen reader when the box was held at its greatest value: %1 is that value, a number, and the sentence names the field (Player 1 HP).</extracomment>
         <translation>%1、1P 体力の上限です</translation>
     </message>
     <message>
         <source>%1, the least Player 1 HP can hold</source>
+        <extracomment>Said by a screen reader when the box was held at its least value: %1 is that value, a number, and the sentence names the field (Player 1 HP).</extracomment>
         <translation>%1、1P 体力の下限です</translation>
     </message>
     <message>
         <source>%1, the most Player 2 HP can hold</source>
+        <extracomment>Said by a screen reader when the box was held at its greatest value: %1 is that value, a number, and the sentence names the field (Player 2 HP).</extracomment>
         <translation>%1、2P 体力の上限です</translation>
     </message>
     <message>
         <source>%1, the least Player 2 HP can hold</source>
+        <extracomment>Said by a screen reader when the box was held at its least value: %1 is that value, a number, and the sentence names the field (Player 2 HP).</extracomment>
         <translation>%1、2P 体力の下限です</translation>
     </message>
     <message>
         <source>%1, the most Beans can hold</source>
+        <extracomment>Said by a screen reader when the box was held at its greatest value: %1 is that value, a number, and the sentence names the field (Beans).</extracomment>
         <translation>%1、マメの上限です</translation>
     </message>
     <message>
         <source>%1, the least Beans can hold</source>
+        <extracomment>Said by a screen reader when the box was held at its least value: %1 is that value, a number, and the sentence names the field (Beans).</extracomment>
         <translation>%1、マメの下限です</translation>
     </message>
 </context>
@@ -353,6 +458,7 @@
     <name>korvane::MenuSpeech</name>
     <message>
         <source>%1 menu</source>
+        <extracomment>Said by a screen reader as a menu opens: %1 is the menu&apos;s name (&quot;File&quot;, &quot;Help&quot;), without its access key.</extracomment>
         <translation>%1メニュー</translation>
     </message>
 </context>
@@ -360,6 +466,7 @@
     <name>korvane::OpenFileDialog</name>
     <message>
         <source>Open a Korvane - Quellmark .zs* file</source>
+        <extracomment>The Open dialog&apos;s title: the game&apos;s name stays as it is, and a title begins with its words, not with the pattern.</extracomment>
         <translation>Korvane - Quellmark の .zs* ファイルを開く</translation>
     </message>
     <message>

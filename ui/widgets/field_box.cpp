@@ -17,6 +17,8 @@ FieldBox::FieldBox(QWidget *parent) : QLineEdit(parent) {
 }
 
 void FieldBox::SetRange(int minimum, int maximum) {
+    //: A box's range as a screen reader says it after its value: %1 is the
+    //: least value, %2 the greatest ("1 to 32767").
     setAccessibleDescription(tr("%1 to %2").arg(minimum).arg(maximum));
 }
 

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
+#include <algorithm>
+#include <initializer_list>
 
 #include "accessibility/key_release.h"
 #include "layout/controls.h"
@@ -72,6 +74,42 @@ QAccessibleInterface *AboutAccessible(const QString &class_name, QObject *object
     return nullptr;
 }
 
+// Pixels on each side of a translated button caption that needed more
+// room than the design gives it, as much as the English caption has.
+constexpr int kButtonTextMargin = 7;
+
+// The captions of the address rows, each in a label of the design's width,
+// and the addresses to their right. A translated caption wider than its
+// label widens the three captions alike and moves the addresses right by as
+// much, so that they stay in one column; English keeps the design's places.
+void MakeRoomForCaptions(QLabel &url_caption, std::initializer_list<QLabel *> email_captions,
+                         std::initializer_list<QLabel *> values) {
+    // A space's width after the caption's text is room enough before the
+    // address.
+    int needed = 0;
+    for (const QLabel *caption : email_captions) {
+        needed = std::max(needed, caption->fontMetrics().horizontalAdvance(
+                                      caption->text().trimmed() + QLatin1Char(' ')));
+    }
+    needed = std::max(needed, url_caption.fontMetrics().horizontalAdvance(
+                                  url_caption.text().trimmed() + QLatin1Char(' ')));
+    // The design's caption labels reach a pixel under the addresses: the
+    // room a caption has ends where the address begins.
+    const int wider = needed - ((*values.begin())->x() - url_caption.x());
+    if (wider <= 0) {
+        return;
+    }
+    for (QLabel *caption : email_captions) {
+        caption->resize(caption->width() + wider, caption->height());
+    }
+    url_caption.resize(url_caption.width() + wider, url_caption.height());
+    for (QLabel *value : values) {
+        const int room = value->parentWidget()->contentsRect().right() - (value->x() + wider);
+        value->setGeometry(value->x() + wider, value->y(), std::min(value->width(), room),
+                           value->height());
+    }
+}
+
 }  // namespace
 
 AboutBox::AboutBox() : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
@@ -81,6 +119,7 @@ AboutBox::AboutBox() : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Form1"));
     // The title is never seen; a screen reader says this instead.
+    //: The window's name, as a screen reader says it.
     setAccessibleName(tr("About Korvane - Quellmark"));
     setAttribute(Qt::WA_DeleteOnClose);
     // Qt lets a tool window close without keeping the program alive; this
@@ -96,18 +135,30 @@ AboutBox::AboutBox() : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     const QColor blue(0, 0, 255);
 
     const QString program_name = QStringLiteral("Korvane: Quellmark (SNES)");
+    //: The kind of program, shown under its name.
     const QString program_type = tr("Save State Editor");
     const QString version =
         QString::fromStdString(MakeVersionText(kVersionMajor, kVersionMinor, kVersionRevision));
+    //: A credit line: %1 is the person who wrote the program.
     const QString programming = tr("Programming: %1").arg(QStringLiteral("Sam"));
+    //: A credit line: %1 is the person who found where in a save state the
+    //: values lie (their byte offsets). Two e-mail rows follow lower down,
+    //: so a word that could read as this person's addresses misleads.
     const QString offsets = tr("Offsets: %1").arg(QStringLiteral("Alex"));
     const QStringList notes = {
+        //: A counter of the program's releases, this being the third; not
+        //: the version, which the window shows above ("v1.00").
         tr("Release #%1").arg(3), QString(),
+        //: %1 is the person credited as "Offsets" above.
         tr("Thanks to %1 for finding where the values are kept.").arg(QStringLiteral("Alex")),
+        //: %1 is a person's first name.
         tr("Thanks to %1 for testing every release.").arg(QStringLiteral("Jo"))};
+    //: The caption of the row with the makers' web address.
     const QString url_caption = tr("URL:");
     const QString url = QStringLiteral("www.example.org");
-    const QString email_caption = tr("Email: ");
+    // The space after the caption is the layout's, and no translator's.
+    //: The caption of a row with an e-mail address.
+    const QString email_caption = tr("Email:") + QLatin1Char(' ');
     const QString programmer_address = QStringLiteral("sam@example.org");
     const QString offsets_address = QStringLiteral("alex@example.org");
 
@@ -127,12 +178,14 @@ AboutBox::AboutBox() : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     emblem->setPixmap(Artwork(QStringLiteral(":/korvane/emblem.gif"), emblem->size(),
                               emblem->devicePixelRatioF()));
     emblem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    //: What a screen reader says of the window's picture.
     emblem->setAccessibleName(tr("Korvane - Quellmark emblem"));
 
     QLabel *name_label = MakeLabel(frame, "lblProgramName", program_name,
                                    TwipsRect(1440, 240, 2895, 255), Style(DialogFont(9.75, true)));
 
     // The only control that takes the focus.
+    //: The button that closes this window only; the program goes on.
     exit_button_ = new QPushButton(tr("Exit"), frame);
     exit_button_->setObjectName(QStringLiteral("cmdExit"));
     exit_button_->setGeometry(TwipsRect(3900, 120, 495, 315));
@@ -141,6 +194,17 @@ AboutBox::AboutBox() : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     exit_button_->setAutoDefault(true);
     exit_button_->setCursor(Qt::CrossCursor);
     connect(exit_button_, &QPushButton::clicked, this, &AboutBox::CloseOnceKeyIsUp);
+    // A caption wider than the button (its bevel takes 2 pixels on each
+    // side) widens it to the right, and the window with it, so that the
+    // program's name keeps its room; English keeps the design's width.
+    const int exit_text = exit_button_->fontMetrics().horizontalAdvance(exit_button_->text());
+    if (exit_text + 4 > exit_button_->width()) {
+        const int exit_needed = exit_text + kButtonTextMargin * 2;
+        const int wider = exit_needed - exit_button_->width();
+        exit_button_->resize(exit_needed, exit_button_->height());
+        frame->resize(frame->width() + wider, frame->height());
+        setFixedSize(width() + wider, height());
+    }
     // The program's name runs under the Exit button, which overlaps its
     // label; with a face wider than the design's, its end would be hidden.
     NarrowToFit(*name_label, exit_button_->x() - name_label->x());
@@ -153,7 +217,8 @@ AboutBox::AboutBox() : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
         MakeLabel(frame, "Label6", offsets, TwipsRect(1440, 1200, 1335, 255), Style(normal, true));
     MakeLabel(frame, "Label7", notes.join(QLatin1Char('\n')), TwipsRect(120, 1440, 4215, 975),
               Style(normal));
-    MakeLabel(frame, "Label4", url_caption, TwipsRect(120, 2400, 495, 255), Style(normal));
+    QLabel *url_label_caption =
+        MakeLabel(frame, "Label4", url_caption, TwipsRect(120, 2400, 495, 255), Style(normal));
     QLabel *url_label =
         MakeLabel(frame, "Label5", url, TwipsRect(600, 2400, 3135, 255), Style(bold));
     QLabel *programmer_email = MakeLabel(frame, "lblEmail1", email_caption,
@@ -165,6 +230,9 @@ AboutBox::AboutBox() : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     QLabel *offsets_address_label =
         MakeLabel(frame, "lblEmailAdress1", offsets_address, TwipsRect(600, 2880, 1935, 255),
                   Style(normal, true));
+
+    MakeRoomForCaptions(*url_label_caption, {programmer_email, offsets_email},
+                        {url_label, programmer_address_label, offsets_address_label});
 
     for (QLabel *label : {programming_label, programmer_email, programmer_address_label}) {
         SetControlIndex(label, 0);

@@ -212,6 +212,7 @@ std::array<FieldBox *, kFieldCount> MainForm::CreateControls() {
     // The labels first, then the text boxes, so that every box lies above
     // every label; both in Tab order (see kFieldControls).
     std::array<const QLabel *, kFieldCount> labels{};
+    std::array<QLabel *, kFieldCount> field_labels{};
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         const FieldControl &control = kFieldControls[i];
         QLabel *label = MakeLabel(values_area, control.label, tr(control.caption),
@@ -220,6 +221,23 @@ std::array<FieldBox *, kFieldCount> MainForm::CreateControls() {
             SetControlIndex(label, control.label_index);
         }
         labels[i] = label;
+        field_labels[i] = label;
+    }
+    // A later label lies over an earlier one's area ("Beans" over the end of
+    // "Player 1 HP"): a translated caption too wide to end before it is
+    // narrowed, as the English ones need not be.
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        QLabel *label = field_labels[i];
+        int room = label->width();
+        for (std::size_t later = i + 1; later < kFieldCount; ++later) {
+            const QRect over = field_labels[later]->geometry();
+            if (over.intersects(label->geometry()) && over.x() > label->x()) {
+                room = std::min(room, over.x() - label->x());
+            }
+        }
+        if (label->fontMetrics().horizontalAdvance(label->text()) > room) {
+            NarrowToFit(*label, room);
+        }
     }
     std::array<FieldBox *, kFieldCount> edits{};
     QWidget *previous = values_area;
@@ -252,11 +270,13 @@ QAction *MainForm::CreateMenus() {
     mnu_load->setObjectName(QStringLiteral("mnuLoad"));
     QAction *mnu_save = mnu_file->addAction(tr("&Save"));
     mnu_save->setObjectName(QStringLiteral("mnuSave"));
+    //: Ends the program.
     QAction *mnu_exit = mnu_file->addAction(tr("E&xit"));
     mnu_exit->setObjectName(QStringLiteral("mnuExit"));
 
     QMenu *mnu_help = menuBar()->addMenu(tr("Help"));
     mnu_help->setObjectName(QStringLiteral("mnuHelp"));
+    //: The Help menu's entry that opens the window about the program.
     QAction *mnu_about = mnu_help->addAction(tr("About"));
     mnu_about->setObjectName(QStringLiteral("mnuAbout"));
 

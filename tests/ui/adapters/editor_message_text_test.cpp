@@ -87,10 +87,10 @@ private slots:
             {FailedWrite(
                  {{{"Beans", kSaved}, {"Player1HP", kNotSaved}, {"Player2HP", kNotSaved}}}),
              "",
-             write_failed + "Only some of the new values were saved:\n"
+             write_failed + "Only some of the new values were saved.\n"
                             "Player 1 HP: not saved\nPlayer 2 HP: not saved\nBeans: saved"},
             {FailedWrite({{{"Beans", kNotSaved}, {"Player2HP", kSaved}}}), "",
-             write_failed + "Only some of the new values were saved:\n"
+             write_failed + "Only some of the new values were saved.\n"
                             "Player 2 HP: saved\nBeans: not saved"},
             {FailedWrite({{{"Beans", kSaved}, {"Player1HP", kSaved}}}), "",
              write_failed +
@@ -151,8 +151,8 @@ private slots:
                  " bytes at fixed places in it, which damages any other kind of file.\n"
                  "Load it anyway?"},
             {ChangedFileQuestion("/saves/game.zs1", SaveCheck::kOtherFile),
-             "The name \"/saves/game.zs1\" now leads to another file than the one the editor "
-             "loaded it from.\nSave the values shown into it anyway?"},
+             "The name \"/saves/game.zs1\" now leads to a different file from the one the "
+             "editor loaded.\nSave the values shown into it anyway?"},
             {ChangedFileQuestion("/saves/game.zs1", SaveCheck::kChanged),
              "The file \"/saves/game.zs1\" has changed since the editor loaded or last saved it: "
              "another program has written into it.\nSave the values shown into it anyway?"},

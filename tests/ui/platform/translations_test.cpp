@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 #include "accessibility/menu_speech.h"
@@ -31,6 +32,7 @@
 #include "memory_file_access.h"
 #include "platform/translations.h"
 #include "save_state_fixture.h"
+#include "save_state_io.h"
 #include "shipped_languages.h"
 #include "when_modal.h"
 #include "windows/about_box.h"
@@ -87,6 +89,92 @@ QStringList TextsShown(QWidget *window) {
     return texts;
 }
 
+// Where a control draws in `window`: a label with a text that text, laid
+// out as QLabel lays it out (its alignment, wrapped at its width when it
+// wraps), so that a caption wider than its label reaches past it; any other
+// control its whole area.
+QRect Drawn(const QWidget *control, const QWidget *window) {
+    const QRect area(control->mapTo(window, QPoint(0, 0)), control->size());
+    const auto *label = qobject_cast<const QLabel *>(control);
+    if (label == nullptr || label->text().isEmpty()) {
+        return area;
+    }
+    int flags = static_cast<int>(label->alignment());
+    if (label->wordWrap()) {
+        flags |= Qt::TextWordWrap;
+    }
+    return label->fontMetrics().boundingRect(label->contentsRect().translated(area.topLeft()),
+                                             flags, label->text());
+}
+
+// Whether `upper` is drawn over `lower`: a later sibling is, and a child of
+// a later sibling.
+bool IsAbove(const QWidget *upper, const QWidget *lower) {
+    while (upper->parentWidget() != lower->parentWidget()) {
+        if (upper->parentWidget() == nullptr || lower->parentWidget() == nullptr) {
+            return false;
+        }
+        upper = upper->parentWidget();
+    }
+    const QObjectList &siblings = upper->parentWidget()->children();
+    return siblings.indexOf(upper) > siblings.indexOf(lower);
+}
+
+// A label without its own background lets what lies under it show.
+bool IsOpaque(const QWidget *control) {
+    return qobject_cast<const QLabel *>(control) == nullptr || control->autoFillBackground();
+}
+
+// What of a window's captions does not show whole: a text cut off by its
+// own label or by the window's edge, one running into another control's
+// text, box or button, or one under an opaque control drawn over it. The
+// areas themselves may overlap, as the layout has them: only what is drawn
+// counts.
+QStringList CaptionsNotShownWhole(QWidget *window, const QRect &visible) {
+    QList<QWidget *> controls;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (control->isVisible() && control->findChildren<QWidget *>().isEmpty()) {
+            controls << control;
+        }
+    }
+    QStringList faults;
+    for (const QWidget *control : controls) {
+        const auto *label = qobject_cast<const QLabel *>(control);
+        const auto *button = qobject_cast<const QPushButton *>(control);
+        const QString caption = label != nullptr    ? label->text()
+                                : button != nullptr ? button->text()
+                                                    : QString();
+        if (caption.isEmpty()) {
+            continue;
+        }
+        const QRect area(control->mapTo(window, QPoint(0, 0)), control->size());
+        QRect text = Drawn(control, window);
+        if (button != nullptr) {
+            // The bevel takes 2 pixels on each side.
+            const int needed = button->fontMetrics().horizontalAdvance(caption) + 4;
+            text = QRect(area.center().x() - needed / 2, area.y(), needed, area.height());
+        }
+        if (!area.contains(text)) {
+            faults << QStringLiteral("\"%1\" is wider or taller than its control").arg(caption);
+        }
+        if (!visible.contains(text)) {
+            faults << QStringLiteral("\"%1\" reaches past the window").arg(caption);
+        }
+        for (const QWidget *other : controls) {
+            if (other == control) {
+                continue;
+            }
+            const QRect other_area(other->mapTo(window, QPoint(0, 0)), other->size());
+            if (Drawn(other, window).intersects(text)) {
+                faults << QStringLiteral("\"%1\" runs into %2").arg(caption, other->objectName());
+            } else if (IsAbove(other, control) && IsOpaque(other) && other_area.intersects(text)) {
+                faults << QStringLiteral("\"%1\" lies under %2").arg(caption, other->objectName());
+            }
+        }
+    }
+    return faults;
+}
+
 }  // namespace
 
 class TranslationsTest : public QObject {
@@ -132,19 +220,21 @@ private slots:
                            << "Bohnen"
                            << "Lad endlich eine Korvane-Datei,"
                            << "Speicherstand-Editor" << QStringList{"&Ja", "&Nein"} << "Abbrechen";
-        row("fr_FR", true) << QStringList{"&Fichier", "&Charger", "&Enregistrer",
-                                          "&Quitter", "Aide",     "À propos"}
+        row("fr_FR", true) << QStringList{"&Fichier",     "&Charger",
+                                          "&Enregistrer", "&Quitter",
+                                          "Aide",         "À propos de Korvane - Quellmark"}
                            << "Haricots"
                            << "Charge un fichier Korvane,"
                            << "Éditeur de sauvegardes" << QStringList{"&Oui", "&Non"} << "Annuler";
         row("es_ES", true) << QStringList{"&Archivo", "&Cargar", "&Guardar",
-                                          "&Salir",   "Ayuda",   "Acerca de"}
+                                          "&Salir",   "Ayuda",   "Acerca de Korvane - Quellmark"}
                            << "Alubias"
                            << "Carga un archivo de Korvane"
                            << "Editor de estados guardados" << QStringList{"&Sí", "&No"}
                            << "Cancelar";
-        row("ja_JP", true) << QStringList{"ファイル(&F)", "読み込み(&L)", "保存(&S)",
-                                          "終了(&X)",     "ヘルプ",       "バージョン情報"}
+        row("ja_JP", true) << QStringList{"ファイル(&F)", "読み込み(&L)",
+                                          "保存(&S)",     "終了(&X)",
+                                          "ヘルプ",       "Korvane - Quellmark について"}
                            << "マメ"
                            << "Korvane のファイルを読み込んでくれ。"
                            << "セーブステートエディター" << QStringList{"はい(&Y)", "いいえ(&N)"}
@@ -246,6 +336,88 @@ private slots:
         QCOMPARE(filters[0] == QStringLiteral("ZSNES Save State (*.zs*)"), !translated);
     }
 
+    // Every caption of both windows shows whole in every language, as it
+    // is drawn: not cut off, not run into another control's text and not
+    // under a control drawn over it.
+    void everyCaptionShowsWhole_data() {
+        QTest::addColumn<QString>("locale");
+        for (const QString &locale : EnglishAndShippedLanguages()) {
+            QTest::newRow(qPrintable(locale)) << locale;
+        }
+    }
+
+    void everyCaptionShowsWhole() {
+        QFETCH(QString, locale);
+        const std::unique_ptr<Translations> translations = Load(locale);
+        QCOMPARE(translations->ProgramLoaded(), locale != QLatin1String("C"));
+        translations->Install();
+        MainForm form(MainFormPorts{&dialog_, &messages_, &files_});
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QWidget *client = form.centralWidget();
+        QStringList faults = CaptionsNotShownWhole(client, client->rect());
+        ShowAboutBox();
+        QWidget *about = AboutWindow();
+        QVERIFY(about != nullptr);
+        auto *frame = about->findChild<QWidget *>(QStringLiteral("Frame1"));
+        faults += CaptionsNotShownWhole(frame, frame->contentsRect());
+        CloseAboutWindow(about);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // A Save that the system failed says why in the user's language, for
+    // the reasons that a user meets: the disk full (the fake's write fails
+    // as ENOSPC does), a failing device, a read-only disk. The system's own
+    // words, in the C library's language and capitalised, are not in it.
+    void aFailedSavesReasonIsInTheLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("error");  // a std::errc
+        QTest::addColumn<QString>("reason");
+        const auto row = [](const char *name, const char *locale, std::errc error,
+                            const char *reason) {
+            QTest::newRow(name) << QString::fromLatin1(locale) << static_cast<int>(error)
+                                << QString::fromUtf8(reason);
+        };
+        row("de, disk full", "de_DE", std::errc::no_space_on_device,
+            ": Auf dem Datenträger ist kein Speicherplatz mehr frei.");
+        row("de, input/output", "de_DE", std::errc::io_error,
+            ": Der Datenträger oder seine Verbindung hat einen Ein-/Ausgabefehler gemeldet.");
+        row("de, read-only disk", "de_DE", std::errc::read_only_file_system,
+            ": Der Datenträger, auf dem sie liegt, kann nur gelesen werden.");
+        row("de, too large", "de_DE", std::errc::file_too_large,
+            ": Die Datei ist zu groß für das System.");
+        row("English, disk full", "C", std::errc::no_space_on_device,
+            "failed: there is no space left on the disk.");
+        row("fr, disk full", "fr_FR", std::errc::no_space_on_device,
+            "il ne reste plus d’espace libre sur le disque.");
+        row("ja, disk full", "ja_JP", std::errc::no_space_on_device,
+            "（ディスクの空き容量がありません）。");
+    }
+
+    void aFailedSavesReasonIsInTheLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(int, error);
+        QFETCH(QString, reason);
+        const std::unique_ptr<Translations> translations = Load(locale);
+        translations->Install();
+        MemoryFileAccess files;
+        files.Put("/saves/voll.zs1", {MakeSaveStateBytes(kShortestStateSize)});
+        files.faults.fail_write_number = 1;
+        files.faults.write_error = static_cast<std::errc>(error);
+        SaveStateValues values = ReadSaveStateFields(files, "/saves/voll.zs1");
+        values[0] = values[0] == 1 ? 2 : 1;
+        QString text;
+        try {
+            WriteSaveStateFields(files, "/saves/voll.zs1", values);
+        } catch (const SaveStateError &failure) {
+            text = EditorMessageText(ProblemMessage(failure.problem(), FileCommand::kSave));
+        }
+        QVERIFY2(text.section(QLatin1Char('\n'), 0, 0).endsWith(reason), qPrintable(text));
+        const QString system_words =
+            QString::fromStdString(std::make_error_code(static_cast<std::errc>(error)).message());
+        QVERIFY2(!text.contains(system_words), qPrintable(text));
+    }
+
     // What a screen reader says of a correction, worded for the field and
     // its bound in each language.
     void aCorrectionIsSaidInTheLanguage_data() {
@@ -256,8 +428,8 @@ private slots:
                            << "255, the most Beans can hold"
                            << "1, the least Player 2 HP can hold";
         QTest::newRow("de_DE") << "de_DE"
-                               << "255, der Höchstwert für Bohnen"
-                               << "1, der Mindestwert für Spieler 2 LP";
+                               << "255, der Höchstwert der Bohnen"
+                               << "1, der Mindestwert der LP von Spieler 2";
         QTest::newRow("fr_FR") << "fr_FR"
                                << "255, le nombre maximal de haricots"
                                << "1, le minimum de PV du joueur 2";
@@ -338,8 +510,8 @@ private slots:
                  << ""
                  << QStringList{"change 0 bytes at fixed places", "change 1 byte at fixed places",
                                 "change 2 bytes at fixed places"};
-        row("de_DE") << QStringList{"ist 0 Byte lang", "ist 1 Byte lang", "ist 2 Byte lang",
-                                    "ist 10.001 Byte lang"}
+        row("de_DE") << QStringList{"ist 0 Byte groß", "ist 1 Byte groß", "ist 2 Byte groß",
+                                    "ist 10.001 Byte groß"}
                      << "mindestens %1 Byte"
                      << "."
                      << QStringList{"würden darin 0 Byte an festen Stellen",
@@ -518,7 +690,7 @@ private slots:
         QTest::addColumn<QStringList>("same");  // words that the language shares with English
         const QHash<QString, QStringList> same = {
             {"de", {"URL:", "Offsets: Alex"}},
-            {"es", {"URL:", "Email: "}},
+            {"es", {"URL:"}},
             {"ja", {"URL:"}},
         };
         for (const QString &language : ShippedLanguages()) {
