@@ -211,8 +211,7 @@ std::array<FieldBox *, kFieldCount> MainForm::CreateControls() {
 
     // The labels first, then the text boxes, so that every box lies above
     // every label; both in Tab order (see kFieldControls).
-    std::array<const QLabel *, kFieldCount> labels{};
-    std::array<QLabel *, kFieldCount> field_labels{};
+    std::array<QLabel *, kFieldCount> labels{};
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         const FieldControl &control = kFieldControls[i];
         QLabel *label = MakeLabel(values_area, control.label, tr(control.caption),
@@ -221,22 +220,37 @@ std::array<FieldBox *, kFieldCount> MainForm::CreateControls() {
             SetControlIndex(label, control.label_index);
         }
         labels[i] = label;
-        field_labels[i] = label;
     }
     // A later label lies over an earlier one's area ("Beans" over the end of
-    // "Player 1 HP"): a translated caption too wide to end before it is
-    // narrowed, as the English ones need not be.
+    // "Player 1 HP"): a translated caption too wide to end a space before
+    // the later one's text is narrowed, as the English ones need not be.
     for (std::size_t i = 0; i < kFieldCount; ++i) {
-        QLabel *label = field_labels[i];
+        QLabel *label = labels[i];
         int room = label->width();
         for (std::size_t later = i + 1; later < kFieldCount; ++later) {
-            const QRect over = field_labels[later]->geometry();
+            const QRect over = labels[later]->geometry();
             if (over.intersects(label->geometry()) && over.x() > label->x()) {
-                room = std::min(room, over.x() - label->x());
+                room =
+                    std::min(room, over.x() - label->x() -
+                                       label->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
             }
         }
         if (label->fontMetrics().horizontalAdvance(label->text()) > room) {
             NarrowToFit(*label, room);
+        }
+    }
+    // The captions of one column keep one face: the others of a narrowed
+    // one's column are narrowed alike. (A face never narrowed has no stretch
+    // set: it is unstretched.)
+    const auto stretch = [](const QLabel *label) {
+        const int set = label->font().stretch();
+        return set == QFont::AnyStretch ? int{QFont::Unstretched} : set;
+    };
+    for (QLabel *narrowed : labels) {
+        for (QLabel *label : labels) {
+            if (label->x() == narrowed->x() && stretch(label) > stretch(narrowed)) {
+                label->setFont(narrowed->font());
+            }
         }
     }
     std::array<FieldBox *, kFieldCount> edits{};

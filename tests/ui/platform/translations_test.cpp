@@ -127,8 +127,8 @@ bool IsOpaque(const QWidget *control) {
 
 // What of a window's captions does not show whole: a text cut off by its
 // own label or by the window's edge, one running into another control's
-// text, box or button, or one under an opaque control drawn over it. The
-// areas themselves may overlap, as the layout has them: only what is drawn
+// text, box or button (or ending less than a space before it), or one under an opaque control
+// drawn over it. The areas themselves may overlap, as the layout has them: only what is drawn
 // counts.
 QStringList CaptionsNotShownWhole(QWidget *window, const QRect &visible) {
     QList<QWidget *> controls;
@@ -165,7 +165,12 @@ QStringList CaptionsNotShownWhole(QWidget *window, const QRect &visible) {
                 continue;
             }
             const QRect other_area(other->mapTo(window, QPoint(0, 0)), other->size());
-            if (Drawn(other, window).intersects(text)) {
+            // Two texts on a line read as one without a space between them
+            // (the e-mail captions end in theirs).
+            const int space = caption.endsWith(QLatin1Char(' '))
+                                  ? 0
+                                  : control->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+            if (Drawn(other, window).intersects(text.adjusted(0, 0, space, 0))) {
                 faults << QStringLiteral("\"%1\" runs into %2").arg(caption, other->objectName());
             } else if (IsAbove(other, control) && IsOpaque(other) && other_area.intersects(text)) {
                 faults << QStringLiteral("\"%1\" lies under %2").arg(caption, other->objectName());
@@ -356,6 +361,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QWidget *client = form.centralWidget();
         QStringList faults = CaptionsNotShownWhole(client, client->rect());
+        // A caption narrowed to fit narrows the others of its column alike.
+        for (const QLabel *label : client->findChildren<QLabel *>()) {
+            for (const QLabel *other : client->findChildren<QLabel *>()) {
+                if (other->x() == label->x() && other->font() != label->font()) {
+                    faults << QStringLiteral("\"%1\" and \"%2\" differ in face")
+                                  .arg(label->text(), other->text());
+                }
+            }
+        }
         ShowAboutBox();
         QWidget *about = AboutWindow();
         QVERIFY(about != nullptr);
