@@ -188,54 +188,55 @@ QString ArchiveText(const QString &name, const ArchiveFormat &format) {
                                      "Decompress it first, then load the save state inside it.")});
 }
 
+// The common reasons why the system fails a call, in the program's words.
+struct ReasonText {
+    std::errc code;
+    const char *text;
+};
+constexpr ReasonText kReasonTexts[] = {
+    {std::errc::no_space_on_device,
+     //: Why a file could not be saved, read or opened: ends a sentence after its
+     //: colon ("Saving into the file "a.zs1" failed: %2."), which adds the full stop.
+     QT_TRANSLATE_NOOP("korvane::EditorMessage", "there is no space left on the disk")},
+    {std::errc::io_error,
+     //: Why a file could not be saved, read or opened: ends a sentence after its
+     //: colon ("Saving into the file "a.zs1" failed: %2."), which adds the full stop.
+     QT_TRANSLATE_NOOP("korvane::EditorMessage",
+                       "the disk or its connection reported an input/output error")},
+    {std::errc::read_only_file_system,
+     //: Why a file could not be saved, read or opened: ends a sentence after its
+     //: colon ("Saving into the file "a.zs1" failed: %2."), which adds the full stop.
+     QT_TRANSLATE_NOOP("korvane::EditorMessage", "the disk that holds it can only be read")},
+    {std::errc::permission_denied,
+     //: Why a file could not be saved, read or opened: ends a sentence after its
+     //: colon ("Saving into the file "a.zs1" failed: %2."), which adds the full stop.
+     QT_TRANSLATE_NOOP("korvane::EditorMessage", "you don't have permission to do that")},
+    {std::errc::operation_not_permitted,
+     //: Why a file could not be saved, read or opened: ends a sentence after its
+     //: colon ("Saving into the file "a.zs1" failed: %2."), which adds the full stop.
+     QT_TRANSLATE_NOOP("korvane::EditorMessage", "you don't have permission to do that")},
+    {std::errc::no_such_file_or_directory,
+     //: Why a file could not be saved, read or opened: ends a sentence after its
+     //: colon ("Saving into the file "a.zs1" failed: %2."), which adds the full stop.
+     QT_TRANSLATE_NOOP("korvane::EditorMessage", "the file no longer exists")},
+    {std::errc::file_too_large,
+     //: Why a file could not be saved, read or opened: ends a sentence after its
+     //: colon ("Saving into the file "a.zs1" failed: %2."), which adds the full stop.
+     QT_TRANSLATE_NOOP("korvane::EditorMessage", "the file is too large for the system")},
+    {std::errc::interrupted,
+     //: Why a file could not be saved, read or opened: ends a sentence after its
+     //: colon ("Saving into the file "a.zs1" failed: %2."), which adds the full stop.
+     QT_TRANSLATE_NOOP("korvane::EditorMessage", "the system interrupted it")},
+};
+
 // Why the system failed a call, in the user's language for the common
 // reasons, as the end of a sentence after a colon; the system's own words,
 // in the C library's language, only for the rest.
 QString SystemReason(const SaveStateProblem &problem) {
-    const std::error_code code = problem.system_code;
-    const auto text = [](const char *english) {
-        return QCoreApplication::translate("korvane::EditorMessage", english);
-    };
-    if (code == std::errc::no_space_on_device) {
-        //: Why a file could not be saved, read or opened: ends a sentence after its
-        //: colon ("Saving into the file "a.zs1" failed: %2."), which adds the full stop.
-        return text(
-            QT_TRANSLATE_NOOP("korvane::EditorMessage", "there is no space left on the disk"));
-    }
-    if (code == std::errc::io_error) {
-        //: Why a file could not be saved, read or opened: ends a sentence after its
-        //: colon ("Saving into the file "a.zs1" failed: %2."), which adds the full stop.
-        return text(QT_TRANSLATE_NOOP("korvane::EditorMessage",
-                                      "the disk or its connection reported an input/output "
-                                      "error"));
-    }
-    if (code == std::errc::read_only_file_system) {
-        //: Why a file could not be saved, read or opened: ends a sentence after its
-        //: colon ("Saving into the file "a.zs1" failed: %2."), which adds the full stop.
-        return text(QT_TRANSLATE_NOOP("korvane::EditorMessage",
-                                      "the disk that holds it can only be read"));
-    }
-    if (code == std::errc::permission_denied || code == std::errc::operation_not_permitted) {
-        //: Why a file could not be saved, read or opened: ends a sentence after its
-        //: colon ("Saving into the file "a.zs1" failed: %2."), which adds the full stop.
-        return text(
-            QT_TRANSLATE_NOOP("korvane::EditorMessage", "you don't have permission to do that"));
-    }
-    if (code == std::errc::no_such_file_or_directory) {
-        //: Why a file could not be saved, read or opened: ends a sentence after its
-        //: colon ("Saving into the file "a.zs1" failed: %2."), which adds the full stop.
-        return text(QT_TRANSLATE_NOOP("korvane::EditorMessage", "the file no longer exists"));
-    }
-    if (code == std::errc::file_too_large) {
-        //: Why a file could not be saved, read or opened: ends a sentence after its
-        //: colon ("Saving into the file "a.zs1" failed: %2."), which adds the full stop.
-        return text(
-            QT_TRANSLATE_NOOP("korvane::EditorMessage", "the file is too large for the system"));
-    }
-    if (code == std::errc::interrupted) {
-        //: Why a file could not be saved, read or opened: ends a sentence after its
-        //: colon ("Saving into the file "a.zs1" failed: %2."), which adds the full stop.
-        return text(QT_TRANSLATE_NOOP("korvane::EditorMessage", "the system interrupted it"));
+    for (const ReasonText &reason : kReasonTexts) {
+        if (problem.system_code == reason.code) {
+            return QCoreApplication::translate("korvane::EditorMessage", reason.text);
+        }
     }
     return QString::fromStdString(problem.system_reason);
 }
