@@ -194,9 +194,9 @@ start_editor run_exe_in_german
 keys alt+d
 sleep 0.5
 keys l
-wait_for has_window "^Speicherstand von Korvane - Quellmark .*ffnen" || fail "no Open dialog with the German title"
+wait_for has_window "Speicherstand von Korvane - Quellmark .*ffnen .*zs.*" || fail "no Open dialog with the German title"
 keys Escape
-wait_for no_window "^Speicherstand von Korvane - Quellmark .*ffnen" || fail "the Open dialog stayed open"
+wait_for no_window "Speicherstand von Korvane - Quellmark .*ffnen .*zs.*" || fail "the Open dialog stayed open"
 # Cancelled before any file: the message, its title the game's name.
 sleep 1
 keys Return
