@@ -600,8 +600,21 @@ TEST_F(OsFileTest, ReadOnlyFileLoadsButIsNotWritten) {
         ADD_FAILURE() << "a read-only file was written";
     } catch (const SaveStateError &error) {
         EXPECT_EQ(error.problem().kind, SaveStateProblem::Kind::kAccessDenied);
+        EXPECT_EQ(error.problem().system_code, std::errc::permission_denied);
     }
     EXPECT_TRUE(files.Contents(name) == bytes);
+}
+
+// The system's error comes as the portable condition too, errno's or
+// Windows' alike, so that the window can word it in the user's language.
+TEST_F(OsFileTest, TheSystemsErrorComesAsItsPortableCondition) {
+    try {
+        ReadSaveStateFields(files.access, files.Missing("gone.zs1"));
+        ADD_FAILURE() << "a missing file was read";
+    } catch (const SaveStateError &error) {
+        EXPECT_EQ(error.problem().kind, SaveStateProblem::Kind::kNotFound);
+        EXPECT_EQ(error.problem().system_code, std::errc::no_such_file_or_directory);
+    }
 }
 
 TEST_F(OsFileTest, ANameWithLettersBeyondAsciiIsReadAndWritten) {
